@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Benchmarks: draw cost on the headless renderer, then the processor time of 10 s of the
+# game in a real (virtual) window beside a minimal SDL program drawing at the same rate.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh --bench
+cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DVERDALUNE_TESTS=OFF -DVERDALUNE_BENCH=ON >/dev/null
+cmake --build build/bench -j"$(nproc)"
+
+build/bench/bench/draw_bench
+
+display=:97
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null || true' EXIT
+sleep 1
+export DISPLAY="$display"
+
+# User plus system seconds of a program run for 10 s and then closed.
+cpu_seconds() {
+  local TIMEFORMAT='%3U %3S'
+  { time timeout -s INT 10 "$@" >/dev/null 2>&1; } 2>&1 | tail -n 1 | awk '{ printf "%.2f", $1 + $2 }'
+}
+game=$(cpu_seconds build/bench/verdalune)
+floor=$(cpu_seconds build/bench/bench/sdl_floor)
+awk -v game="$game" -v floor="$floor" 'BEGIN {
+  printf "10 s in a window: game %.2f s of processor, minimal SDL %.2f s, ratio %.2f\n", game, floor, game / floor
+}'

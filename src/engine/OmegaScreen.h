@@ -1,0 +1,43 @@
+// The 800 x 600 drawing surface and the per-frame scene bracket. Every sprite of the game
+// reaches the device through here, where the screen-wide tint and the blend mode apply.
+#pragma once
+
+#include "platform/RenderDevice.h"
+
+#include <cstdint>
+#include <vector>
+
+class TOmegaImageList;
+
+class TOmegaScreen {
+public:
+    explicit TOmegaScreen(TRenderDevice& device);
+
+    int Width = 800;
+    int Height = 600;
+    // Screen-wide tint; every corner colour channel is multiplied by it and divided by 256.
+    std::uint8_t Red = 255, Green = 255, Blue = 255, Alpha = 255;
+
+    bool IsReady() const { return true; }
+    void SetSmoothFilter(bool smooth) { smooth_ = smooth; }
+    bool SmoothFilter() const { return smooth_; }
+    void Clear(std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint8_t alpha);
+    void BeginScene();
+    void EndScene();
+    // Gives every image of every list a new texture, after the device lost them.
+    void ResetDevice();
+
+    // For the image lists.
+    TRenderDevice& Device() { return device_; }
+    void DrawQuad(TDeviceTexture& texture, TQuadVertex (&corners)[4], int blendMode);
+    void SetClip(int x, int y, int width, int height);
+    void ClearClip();
+    void AttachImageList(TOmegaImageList* list);
+    void DetachImageList(TOmegaImageList* list);
+
+private:
+    TRenderDevice& device_;
+    bool smooth_ = false;
+    int blendMode_ = 0;
+    std::vector<TOmegaImageList*> imageLists_;
+};

@@ -1,0 +1,38 @@
+// File access for the game's data folders.
+#include "Files.h"
+
+#include "PlatformError.h"
+
+#include <SDL.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
+
+std::string ProgramFolder()
+{
+    char* base = SDL_GetBasePath();
+    if (!base) return "./";
+    std::string folder(base);
+    SDL_free(base);
+    if (folder.empty()) return "./";
+    if (folder.back() != '/') folder += '/';
+    return folder;
+}
+
+std::vector<std::uint8_t> ReadFileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw TFileError("cannot open file " + path + ": " + std::strerror(errno));
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) throw TFileError("cannot read file " + path);
+    return bytes;
+}
+
+bool FileExists(const std::string& path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}

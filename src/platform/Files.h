@@ -1,0 +1,14 @@
+// Where the game's own files are and how whole files are read.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Folder of the running executable, ending with '/'. Falls back to "./" when unknown.
+std::string ProgramFolder();
+
+// The whole content of a file. Throws TFileError naming the file when it cannot be read.
+std::vector<std::uint8_t> ReadFileBytes(const std::string& path);
+
+bool FileExists(const std::string& path);

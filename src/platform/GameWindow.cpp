@@ -1,0 +1,174 @@
+// SDL window, renderer and input for the game.
+#include "GameWindow.h"
+
+#include "Clock.h"
+#include "PlatformError.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace {
+
+int gameButton(Uint8 sdlButton)
+{
+    switch (sdlButton) {
+    case SDL_BUTTON_RIGHT: return kMouseRight;
+    case SDL_BUTTON_MIDDLE: return kMouseMiddle;
+    default: return kMouseLeft;
+    }
+}
+
+// The characters of Windows-1252 0x80..0x9F, which differ from Latin-1.
+constexpr std::uint16_t kCp1252High[32] = {
+    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
+    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178,
+};
+
+}  // namespace
+
+char Cp1252FromUtf8Char(const char* utf8)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(utf8);
+    std::uint32_t code = 0;
+    if (bytes[0] < 0x80) {
+        code = bytes[0];
+    } else if ((bytes[0] & 0xE0) == 0xC0 && (bytes[1] & 0xC0) == 0x80) {
+        code = ((bytes[0] & 0x1Fu) << 6) | (bytes[1] & 0x3Fu);
+    } else if ((bytes[0] & 0xF0) == 0xE0 && (bytes[1] & 0xC0) == 0x80 && (bytes[2] & 0xC0) == 0x80) {
+        code = ((bytes[0] & 0x0Fu) << 12) | ((bytes[1] & 0x3Fu) << 6) | (bytes[2] & 0x3Fu);
+    } else {
+        return 0;
+    }
+    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<char>(code);
+    for (int i = 0; i < 32; ++i)
+        if (kCp1252High[i] != 0 && kCp1252High[i] == code) return static_cast<char>(0x80 + i);
+    return 0;
+}
+
+TGameWindow::TGameWindow(const std::string& title, int width, int height)
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw TDisplayError(std::string("No display is available for the game window (") + SDL_GetError() + ").");
+    // Without X11 or Wayland SDL quietly falls back to an invisible offscreen display; the
+    // player would see nothing, so that only counts when asked for by name (tests do).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    const bool invisible = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+    if (invisible && !(requested && SDL_strcasecmp(requested, driver) == 0)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw TDisplayError("No display was found. The game needs a graphical desktop (X11 or Wayland) to open its window.");
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_HIDDEN);
+    if (!window_) {
+        const std::string why = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw TDisplayError("The game window could not be opened (" + why + ").");
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        const std::string why = SDL_GetError();
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw TDisplayError("No compatible renderer was found for the game window (" + why + ").");
+    }
+    SDL_RenderSetLogicalSize(renderer_, width, height);
+    device_ = TRenderDevice::ForRenderer(renderer_, width, height);
+    arrowCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    handCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    SDL_ShowWindow(window_);
+    SDL_StartTextInput();
+}
+
+TGameWindow::~TGameWindow()
+{
+    device_.reset();
+    if (arrowCursor_) SDL_FreeCursor(arrowCursor_);
+    if (handCursor_) SDL_FreeCursor(handCursor_);
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void TGameWindow::SetFullScreen(bool fullScreen)
+{
+    if (fullScreen == fullScreen_) return;
+    if (SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullScreen_ = fullScreen;
+}
+
+void TGameWindow::Minimize()
+{
+    SDL_MinimizeWindow(window_);
+}
+
+void TGameWindow::SetCursor(TCursorShape shape)
+{
+    if (shape == cursor_) return;
+    cursor_ = shape;
+    if (shape == TCursorShape::None) {
+        SDL_ShowCursor(SDL_DISABLE);
+        return;
+    }
+    SDL_ShowCursor(SDL_ENABLE);
+    SDL_Cursor* cursor = shape == TCursorShape::Hand ? handCursor_ : arrowCursor_;
+    if (cursor) SDL_SetCursor(cursor);
+}
+
+void TGameWindow::PumpEvents(TWindowEvents& receiver)
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+        case SDL_QUIT:
+            receiver.CloseRequested();
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            receiver.MouseDown(gameButton(event.button.button), event.button.x, event.button.y);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            receiver.MouseUp(gameButton(event.button.button), event.button.x, event.button.y);
+            break;
+        case SDL_MOUSEMOTION:
+            receiver.MouseMove(event.motion.x, event.motion.y);
+            break;
+        case SDL_TEXTINPUT:
+            if (const char key = Cp1252FromUtf8Char(event.text.text); key != 0) receiver.KeyPress(key);
+            break;
+        case SDL_KEYDOWN:
+            // Control keys arrive as characters, the way the game's key handlers expect them.
+            switch (event.key.keysym.sym) {
+            case SDLK_ESCAPE: receiver.KeyPress(kKeyEscape); break;
+            case SDLK_RETURN:
+            case SDLK_KP_ENTER: receiver.KeyPress(kKeyReturn); break;
+            case SDLK_BACKSPACE: receiver.KeyPress(kKeyBackspace); break;
+            default: break;
+            }
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+            case SDL_WINDOWEVENT_FOCUS_LOST: receiver.FocusLost(); break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED: receiver.FocusGained(); break;
+            case SDL_WINDOWEVENT_RESTORED: receiver.Restored(); break;
+            default: break;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void TGameWindow::WaitForEvents(std::int64_t ticks, std::int64_t frequency)
+{
+    if (ticks <= 0 || frequency <= 0) return;
+    const std::int64_t wholeMs = ticks * 1000 / frequency;
+    if (wholeMs >= 1) {
+        // Leaves any event in the queue for the next pump.
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<std::int64_t>(wholeMs, 1000)));
+        return;
+    }
+    SleepTicks(ticks, frequency);
+}

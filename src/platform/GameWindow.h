@@ -1,0 +1,76 @@
+// The game's one window: a fixed 800 x 600 drawing surface, shown windowed or scaled and
+// letterboxed on the whole desktop, with its input handed on as plain calls.
+#pragma once
+
+#include "RenderDevice.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Cursor;
+
+// Mouse buttons as the game numbers them.
+constexpr int kMouseLeft = 0;
+constexpr int kMouseRight = 1;
+constexpr int kMouseMiddle = 2;
+
+// Key characters besides the printable ones.
+constexpr char kKeyBackspace = 8;
+constexpr char kKeyReturn = 13;
+constexpr char kKeyEscape = 27;
+
+// Everything the player does to the window. Positions are on the 800 x 600 surface;
+// key characters are Windows-1252 bytes.
+class TWindowEvents {
+public:
+    virtual ~TWindowEvents() = default;
+    virtual void MouseDown(int button, int x, int y) = 0;
+    virtual void MouseMove(int x, int y) = 0;
+    virtual void MouseUp(int button, int x, int y) = 0;
+    virtual void KeyPress(char key) = 0;
+    virtual void CloseRequested() = 0;
+    virtual void FocusLost() = 0;
+    virtual void FocusGained() = 0;
+    virtual void Restored() = 0;
+};
+
+enum class TCursorShape { Arrow, Hand, None };
+
+class TGameWindow {
+public:
+    // Opens the window centred on the screen. Throws TDisplayError when there is no display
+    // or no way to draw in it.
+    TGameWindow(const std::string& title, int width, int height);
+    ~TGameWindow();
+    TGameWindow(const TGameWindow&) = delete;
+    TGameWindow& operator=(const TGameWindow&) = delete;
+
+    TRenderDevice& Device() { return *device_; }
+
+    // Full screen is the desktop's own mode with the surface scaled to fit; the display
+    // mode is never switched.
+    void SetFullScreen(bool fullScreen);
+    bool FullScreen() const { return fullScreen_; }
+    void Minimize();
+    void SetCursor(TCursorShape shape);
+
+    // Hands every pending event to the receiver; returns at once.
+    void PumpEvents(TWindowEvents& receiver);
+    // Sleeps until an event arrives or the given ticks of the given clock frequency pass.
+    void WaitForEvents(std::int64_t ticks, std::int64_t frequency);
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<TRenderDevice> device_;
+    SDL_Cursor* arrowCursor_ = nullptr;
+    SDL_Cursor* handCursor_ = nullptr;
+    TCursorShape cursor_ = TCursorShape::Arrow;
+    bool fullScreen_ = false;
+};
+
+// Windows-1252 byte for a UTF-8 text-input string, 0 when there is none.
+char Cp1252FromUtf8Char(const char* utf8);

@@ -1,0 +1,25 @@
+// Decoding the game's image files (PNG, JPEG, BMP) into plain RGBA pixels.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Straight (not premultiplied) RGBA, 4 bytes per pixel, rows top to bottom.
+struct TPixels {
+    int Width = 0;
+    int Height = 0;
+    std::vector<std::uint8_t> Rgba;
+
+    bool Empty() const { return Width <= 0 || Height <= 0; }
+};
+
+// Decodes by content (PNG or JPEG signature, else BMP); sourceName is used in error messages.
+// Throws TFileError naming sourceName for anything that is not a complete, valid image.
+TPixels DecodeImage(const std::vector<std::uint8_t>& bytes, const std::string& sourceName);
+TPixels DecodePng(const std::vector<std::uint8_t>& bytes, const std::string& sourceName);
+TPixels DecodeJpeg(const std::vector<std::uint8_t>& bytes, const std::string& sourceName);
+TPixels DecodeBmp(const std::vector<std::uint8_t>& bytes, const std::string& sourceName);
+
+// Reads and decodes a file; errors name the file.
+TPixels LoadImageFile(const std::string& path);

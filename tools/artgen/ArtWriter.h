@@ -1,0 +1,15 @@
+// Renders catalogue images to sheets and writes them as PNG or JPEG, only when the bytes
+// differ from what is on disk, so rebuilding leaves unchanged files untouched.
+#pragma once
+
+#include "ArtCatalog.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The image's sheet at the given scale, as encoded file bytes (deterministic).
+std::vector<std::uint8_t> RenderArtFile(const TArtImage& image, int scale);
+
+// Writes bytes to path through a temporary file; false when the file already held them.
+bool WriteIfChanged(const std::string& path, const std::vector<std::uint8_t>& bytes);

@@ -1,0 +1,33 @@
+// Small drawing helpers shared by the feature art files: paths, gradients and the glossy
+// finish the game's sprites share.
+#pragma once
+
+#include <cairo.h>
+
+struct TRgb {
+    double R, G, B;
+};
+
+// A colour from 0xRRGGBB.
+constexpr TRgb Hex(unsigned rgb)
+{
+    return TRgb{((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0};
+}
+TRgb Mix(TRgb a, TRgb b, double t);
+TRgb Lighter(TRgb c, double amount);   // towards white
+TRgb Darker(TRgb c, double amount);    // towards black
+
+void SetColor(cairo_t* cr, TRgb c, double alpha = 1.0);
+void AddStop(cairo_pattern_t* pattern, double offset, TRgb c, double alpha = 1.0);
+
+void RoundedRectPath(cairo_t* cr, double x, double y, double width, double height, double radius);
+// A regular polygon or star around (cx, cy); innerRadius 0 gives a polygon.
+void StarPath(cairo_t* cr, double cx, double cy, int points, double outerRadius, double innerRadius,
+              double rotationDegrees);
+
+// Fills the current path with a vertical gradient from top colour to bottom colour.
+void FillVertical(cairo_t* cr, double top, double bottom, TRgb topColor, TRgb bottomColor, bool preserve = false);
+// A soft round light: full alpha in the middle fading to nothing at radius.
+void SoftLight(cairo_t* cr, double cx, double cy, double radius, TRgb c, double alpha);
+// A four-pointed twinkle for sparkles and shines.
+void Twinkle(cairo_t* cr, double cx, double cy, double size, double alpha);
