@@ -1,18 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game, its generators and its tests need; only what is
-# missing, so running it again costs nothing. With --bench also what the benchmarks need.
+# missing, so running it again costs nothing. Each subsystem lists its packages in
+# packages.d/*.txt; bench.txt is only read with --bench.
 set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
 
-packages=(
-  g++ cmake make pkg-config
-  libsdl2-dev libpng-dev libjpeg-dev libcairo2-dev
-  libgtest-dev libbenchmark-dev
-  # The window tests draw through SDL's offscreen display with Mesa's software GL.
-  libegl-mesa0 libgl1-mesa-dri
-)
-if [[ "${1:-}" == "--bench" ]]; then
-  packages+=(xvfb xauth)
-fi
+lists=()
+for list in "$here"/packages.d/*.txt; do
+  [[ "$(basename "$list")" == "bench.txt" && "${1:-}" != "--bench" ]] && continue
+  lists+=("$list")
+done
+mapfile -t packages < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' "${lists[@]}" | grep -v '^$' | sort -u)
 
 missing=()
 for package in "${packages[@]}"; do
@@ -29,5 +27,7 @@ if [[ "$(id -u)" -ne 0 ]]; then
   sudo=(sudo)
 fi
 echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
+# Waits for another package manager instead of failing on its lock.
+apt=(apt-get -o DPkg::Lock::Timeout=600)
+"${sudo[@]}" "${apt[@]}" update -qq
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -qq "${missing[@]}" >/dev/null
