@@ -19,7 +19,8 @@ export DISPLAY="$display"
 # User plus system seconds of a program run for 10 s and then closed.
 cpu_seconds() {
   local TIMEFORMAT='%3U %3S'
-  { time timeout -s INT 10 "$@" >/dev/null 2>&1; } 2>&1 | tail -n 1 | awk '{ printf "%.2f", $1 + $2 }'
+  # timeout answers 124 when it had to close the program, which is the normal end here.
+  { time timeout -s INT 10 "$@" >/dev/null 2>&1 || true; } 2>&1 | tail -n 1 | awk '{ printf "%.2f", $1 + $2 }'
 }
 game=$(cpu_seconds build/bench/verdalune)
 floor=$(cpu_seconds build/bench/bench/sdl_floor)

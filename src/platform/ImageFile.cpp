@@ -162,7 +162,8 @@ TPixels DecodeImage(const std::vector<std::uint8_t>& bytes, const std::string& s
     if (bytes.empty()) fail(sourceName, "the file is empty");
     if (hasPngSignature(bytes)) return DecodePng(bytes, sourceName);
     if (hasJpegSignature(bytes)) return DecodeJpeg(bytes, sourceName);
-    return DecodeBmp(bytes, sourceName);
+    if (bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M') return DecodeBmp(bytes, sourceName);
+    fail(sourceName, "not a PNG, JPEG or BMP image");
 }
 
 TPixels LoadImageFile(const std::string& path)
