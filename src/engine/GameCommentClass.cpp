@@ -50,6 +50,38 @@ std::string_view GameCommentText(TGameCommentType type)
     }
 }
 
+void ConfigureLevelComment(TGameComment& comment)
+{
+    comment.LettersImg = "CommentFont";
+    comment.CenterAdjustX = 50;
+    comment.CenterAdjustY = -32;
+    comment.AdditionalHorzSpace = 8;
+    comment.LetterSizeRatio = 1.0f;
+    comment.ShiftAdjListKind = slNormal;
+}
+
+void ConfigureFlowerComment(TGameComment& comment)
+{
+    comment.LettersImg = "CommentFont";
+    comment.WavingTime = 1500;
+    comment.CenterAdjustX = 50;
+    comment.CenterAdjustY = 25;
+    comment.AdditionalHorzSpace = 4;
+    comment.LetterSizeRatio = 0.6f;
+    comment.ShiftAdjListKind = slShorter;
+}
+
+void ConfigureMapComment(TGameComment& comment)
+{
+    comment.LettersImg = "CommentFont";
+    comment.WavingTime = 3000;
+    comment.CenterAdjustX = 0;
+    comment.CenterAdjustY = -75;
+    comment.AdditionalHorzSpace = 4;
+    comment.LetterSizeRatio = 0.6f;
+    comment.ShiftAdjListKind = slShorter;
+}
+
 TGameComment::TGameComment(TOmegaImageList& images)
     : images_(images)
 {

@@ -29,6 +29,13 @@ enum TGameCommentAlignment { alCenter, alDefined };
 // The words of the standard comments, in Windows-1252.
 std::string_view GameCommentText(TGameCommentType type);
 
+class TGameComment;
+// The main window's three comments, all drawn from "CommentFont": the level comment for
+// every standard word, the smaller one for a found flower, and the map's new-island line.
+void ConfigureLevelComment(TGameComment& comment);
+void ConfigureFlowerComment(TGameComment& comment);
+void ConfigureMapComment(TGameComment& comment);
+
 class TGameComment {
 public:
     static constexpr int MaxLetters = 30;
