@@ -35,3 +35,4 @@ private:
 
 // One registration function per feature file.
 void RegisterTestCardArt(TArtCatalog& catalog);
+void RegisterFontArt(TArtCatalog& catalog);
