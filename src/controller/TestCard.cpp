@@ -17,9 +17,10 @@ float swing(int frame, float periodFrames)
 }  // namespace
 
 TTestCard::TTestCard(TOmegaImageList& images)
-    : images_(images)
+    : images_(images), text_(images), comment_(images)
 {
     sparkle_.SetSeq("1122334455667788");
+    ConfigureLevelComment(comment_);
 }
 
 void TTestCard::LoadImages(const std::string& imagesFolder)
@@ -29,6 +30,11 @@ void TTestCard::LoadImages(const std::string& imagesFolder)
     images_.AddFromFile("TestCardGlow", imagesFolder + "TestCardGlow.png");
     images_.AddFromFile("TestCardBar", imagesFolder + "TestCardBar.png");
     images_.AddFromFile("TestCardBarFrame", imagesFolder + "TestCardBarFrame.png");
+    images_.AddFromFile("CommentFont", imagesFolder + "CommentFont.png", 35, 35);
+    images_.AddFromFile("GlobalFontWhite", imagesFolder + "GlobalFontWhite.png", 19, 24);
+    images_.AddFromFile("GlobalFontYellow", imagesFolder + "GlobalFontYellow.png", 19, 24);
+    text_.LoadSizes();
+    comment_.LoadSizes();
 }
 
 void TTestCard::Frame()
@@ -78,4 +84,15 @@ void TTestCard::Frame()
     bar->DrawClipped(TRect{0, 0, shown, bar->ImageHeight()}, 300, 520);
     bar->DrawCorners(300, 550, 0, 0, 0, 1, 1, MakeColor(255, 255, 255, 255), MakeColor(255, 255, 255, 0),
                      MakeColor(255, 255, 255, 0), MakeColor(255, 255, 255, 255), false, false, 0, 2);
+
+    // Panel text with its shadow, and a flying comment every few seconds.
+    const char* caption = "VERDALUNE";
+    const int captionX = 400 - text_.TextWidth(caption, 2, 1.5f) / 2 + 14;
+    text_.DrawText(captionX + 2, 32, caption, 1.5f, 2, 140, 0, 2);
+    text_.DrawText(captionX, 30, caption, 1.5f, 2, 255, 0, 1);
+    if (frame_ % 200 == 1) {
+        static const TGameCommentType kWords[] = {coGo, coGameRoundClear, coShuffling, coTimeRunningOut};
+        comment_.ShowComment(kWords[(frame_ / 200) % 4]);
+    }
+    comment_.Frame();
 }

@@ -1,9 +1,12 @@
 // The picture the game shows until its scenes exist: one screen that exercises every kind
 // of sprite drawing (rotation, scale, tint, alpha, additive glow, mirroring, clipping and
-// an animated sequence), so the window shows real drawing from the first build on.
+// an animated sequence) and the bitmap fonts, so the window shows real drawing from the
+// first build on.
 #pragma once
 
 #include "engine/AnimDataClass.h"
+#include "engine/GameCommentClass.h"
+#include "engine/GlobalGameTextClass.h"
 
 #include <string>
 
@@ -20,6 +23,8 @@ public:
 
 private:
     TOmegaImageList& images_;
+    TGlobalGameText text_;
+    TGameComment comment_;
     TAnimData sparkle_;
     int frame_ = 0;
 };
