@@ -47,7 +47,7 @@ void cloud(cairo_t* cr, double cx, double cy, double size, double alpha)
         cairo_new_sub_path(cr);
         cairo_arc(cr, cx + puff[0] * 30 * size, cy + puff[1] * 30 * size, puff[2] * 30 * size, 0, 2 * M_PI);
     }
-    cairo_rectangle(cr, cx - 60 * size, cy, 150 * size, 20 * size);
+    RoundedRectPath(cr, cx - 58 * size, cy + 2 * size, 128 * size, 24 * size, 12 * size);
     cairo_pattern_t* shade = cairo_pattern_create_linear(0, cy - 50 * size, 0, cy + 22 * size);
     AddStop(shade, 0, Hex(0xffffff), alpha);
     AddStop(shade, 1, Hex(0xd6e6f5), alpha * 0.9);
