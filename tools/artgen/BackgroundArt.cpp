@@ -105,19 +105,49 @@ void palm(cairo_t* cr, double x, double y, double height, double lean, double sc
     SetColor(cr, Hex(0x5a3a1a), 0.6);
     cairo_set_line_width(cr, 1.3);
     cairo_stroke(cr);
-    // Fronds.
-    for (int f = 0; f < 7; ++f) {
-        const double a = -M_PI + f * M_PI / 6 + 0.1 * std::sin(f * 3.1);
-        const double length = (70 + 15 * std::sin(f * 1.7)) * scale;
-        const double ex = topX + length * std::cos(a), ey = topY + length * 0.55 * std::sin(a) + 28 * scale;
-        const double mx = topX + length * 0.55 * std::cos(a), my = topY + length * 0.4 * std::sin(a) - 12 * scale;
-        cairo_move_to(cr, topX, topY);
-        cairo_curve_to(cr, mx, my - 8 * scale, mx, my, ex, ey);
-        cairo_curve_to(cr, mx, my + 14 * scale, mx - 4, my + 10 * scale, topX, topY + 6 * scale);
-        cairo_close_path(cr);
-        FillVertical(cr, topY - 30 * scale, topY + 50 * scale, Hex(0x5fc44a), Hex(0x1f6a2a), true);
-        SetColor(cr, Hex(0x124a1a), 0.7);
-        cairo_set_line_width(cr, 1.2);
+    // Fronds: an arching rib with leaflets along both sides, drooping towards the tip.
+    for (int f = 0; f < 8; ++f) {
+        const double a = -M_PI + f * M_PI / 7 + 0.12 * std::sin(f * 3.1);
+        const double length = (80 + 18 * std::sin(f * 1.7)) * scale;
+        auto rib = [&](double t) {
+            const double droop = 42 * scale * t * t;
+            return std::pair<double, double>{topX + length * t * std::cos(a),
+                                             topY + length * 0.6 * t * std::sin(a) - 14 * scale * t + droop};
+        };
+        for (int side = -1; side <= 1; side += 2) {
+            for (int k = 1; k <= 12; ++k) {
+                const double t = k / 13.0;
+                auto [x0, y0] = rib(t);
+                auto [x1, y1] = rib(t + 0.08);
+                const double dx = x1 - x0, dy = y1 - y0, d = std::hypot(dx, dy);
+                if (d < 0.01) continue;
+                const double nx = -dy / d, ny = dx / d;
+                const double leaflet = (20 - 12 * t) * scale;
+                cairo_move_to(cr, x0, y0);
+                cairo_curve_to(cr, x0 + side * nx * leaflet * 0.5, y0 + side * ny * leaflet * 0.5 + 3,
+                               x1 + side * nx * leaflet, y1 + side * ny * leaflet + 6 * scale,
+                               x1 + side * nx * leaflet * 0.9 + dx * 0.8, y1 + side * ny * leaflet + 8 * scale);
+                cairo_line_to(cr, x1, y1);
+                cairo_close_path(cr);
+            }
+        }
+        cairo_pattern_t* green = cairo_pattern_create_radial(topX, topY, 5, topX, topY, length);
+        AddStop(green, 0, f % 2 ? Hex(0x2f8a34) : Hex(0x3a9a3a));
+        AddStop(green, 1, f % 2 ? Hex(0x7fd45a) : Hex(0x6cc850));
+        cairo_set_source(cr, green);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(green);
+        SetColor(cr, Hex(0x124a1a), 0.55);
+        cairo_set_line_width(cr, 0.8);
+        cairo_stroke(cr);
+        auto [sx, sy] = rib(0);
+        cairo_move_to(cr, sx, sy);
+        for (int k = 1; k <= 13; ++k) {
+            auto [rx, ry] = rib(k / 13.0);
+            cairo_line_to(cr, rx, ry);
+        }
+        SetColor(cr, Hex(0x9a8a3a));
+        cairo_set_line_width(cr, 2 * scale);
         cairo_stroke(cr);
     }
     for (int k = 0; k < 3; ++k) {
@@ -126,19 +156,42 @@ void palm(cairo_t* cr, double x, double y, double height, double lean, double sc
     }
 }
 
+// A clump of big pointed jungle leaves fanning out from (cx, cy), each with a midrib.
 void leafyBush(cairo_t* cr, double cx, double cy, double size, TRgb c, TScatter& scatter)
 {
-    for (int k = 0; k < 9; ++k) {
-        const double a = scatter.Range(-M_PI, 0), r = scatter.Range(0.2, 0.9) * size;
-        const double x = cx + r * std::cos(a), y = cy + r * std::sin(a) * 0.7;
-        const double s = scatter.Range(0.35, 0.6) * size;
-        cairo_arc(cr, x, y, s, 0, 2 * M_PI);
-        cairo_pattern_t* light = cairo_pattern_create_radial(x - s * 0.4, y - s * 0.5, s * 0.1, x, y, s);
-        AddStop(light, 0, Lighter(c, 0.3));
-        AddStop(light, 1, Darker(c, 0.35));
-        cairo_set_source(cr, light);
-        cairo_fill(cr);
-        cairo_pattern_destroy(light);
+    for (int k = 0; k < 7; ++k) {
+        const double a = -M_PI / 2 + scatter.Range(-1.3, 1.3) + (cy < 100 ? M_PI : 0);
+        const double length = scatter.Range(0.8, 1.3) * size, width = length * scatter.Range(0.22, 0.32);
+        const TRgb tone = Mix(c, Hex(0x9ae06a), scatter.Range(0, 0.35));
+        cairo_save(cr);
+        cairo_translate(cr, cx + scatter.Range(-0.3, 0.3) * size, cy);
+        cairo_rotate(cr, a);
+        cairo_move_to(cr, 0, 0);
+        cairo_curve_to(cr, length * 0.25, -width, length * 0.7, -width * 0.9, length, 0);
+        cairo_curve_to(cr, length * 0.7, width * 0.9, length * 0.25, width, 0, 0);
+        cairo_close_path(cr);
+        cairo_pattern_t* shade = cairo_pattern_create_linear(0, -width, 0, width);
+        AddStop(shade, 0, Lighter(tone, 0.25));
+        AddStop(shade, 1, Darker(tone, 0.35));
+        cairo_set_source(cr, shade);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(shade);
+        SetColor(cr, Darker(tone, 0.6), 0.6);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+        cairo_move_to(cr, 0, 0);
+        cairo_line_to(cr, length * 0.92, 0);
+        for (int vein = 1; vein < 6; ++vein) {
+            const double x = length * vein / 6.5;
+            cairo_move_to(cr, x, 0);
+            cairo_line_to(cr, x + width * 0.5, -width * 0.6);
+            cairo_move_to(cr, x, 0);
+            cairo_line_to(cr, x + width * 0.5, width * 0.6);
+        }
+        SetColor(cr, Lighter(tone, 0.4), 0.5);
+        cairo_set_line_width(cr, 0.9);
+        cairo_stroke(cr);
+        cairo_restore(cr);
     }
 }
 
@@ -238,6 +291,28 @@ void paintTropical(cairo_t* cr, int)
         cairo_arc(cr, scatter.Range(0, 800), scatter.Range(470, 595), scatter.Range(1.5, 3.5), 0, 2 * M_PI);
         SetColor(cr, Hex(0xc8955a), 0.6);
         cairo_fill(cr);
+    }
+    const double starfish[][3] = {{190, 570, 0.3}, {640, 585, 1.1}, {560, 470, 2.0}};
+    for (const auto& star : starfish) {
+        StarPath(cr, star[0], star[1], 5, 11, 5, star[2] * 30);
+        SoftShadow(cr, 1.5, 2, 1.5, 0.3);
+        FillLit(cr, star[0], star[1], 11, Hex(0xff7a4a));
+        SetColor(cr, Hex(0x8a2a10));
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+    }
+    for (int k = 0; k < 6; ++k) {
+        const double x = scatter.Range(170, 700), y = scatter.Range(560, 595);
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_scale(cr, 6, 5);
+        cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
+        cairo_close_path(cr);
+        cairo_restore(cr);
+        FillVertical(cr, y - 5, y, Hex(0xfff0e6), Hex(0xf0b8a0), true);
+        SetColor(cr, Hex(0xa06a50));
+        cairo_set_line_width(cr, 0.8);
+        cairo_stroke(cr);
     }
     palm(cr, 90, 560, 330, 50, 1.1);
     palm(cr, 745, 590, 290, -45, 1.0);
