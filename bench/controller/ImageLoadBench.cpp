@@ -24,8 +24,7 @@ void BM_LoadAllImages(benchmark::State& state)
         TOmegaImageList images(screen);
         TLoadedImageList groups;
         TImageLoader loader(images, tiles, groups, data, data);
-        loader.LoadFolderJpegs(igMain);
-        loader.LoadFolderPngs(igMain);
+        loader.LoadFolderJpegsAndPngs(igMain);
         screen.BeginScene();
         for (const std::string& file : lateImages) loader.DrawLateImage(file.substr(0, file.size() - 4), 0, 0);
         screen.EndScene();

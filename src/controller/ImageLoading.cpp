@@ -87,6 +87,12 @@ void TImageLoader::LoadFolderPngs(int kind)
     for (const std::string& file : ListFolderFiles(FolderOf(kind), ".png")) LoadImage(kind, file);
 }
 
+void TImageLoader::LoadFolderJpegsAndPngs(int kind)
+{
+    LoadFolderJpegs(kind);
+    LoadFolderPngs(kind);
+}
+
 void TImageLoader::DrawLateImage(const std::string& name, int x, int y)
 {
     TImageListItem* image = images_.Find(name);

@@ -52,6 +52,8 @@ public:
     // folder loads nothing.
     void LoadFolderJpegs(int kind, int storyScene = 0);
     void LoadFolderPngs(int kind);
+    // JPEG files first, then PNG files: the splash, main and story folders load this way.
+    void LoadFolderJpegsAndPngs(int kind);
     // Draws a large background, loading Name + ".jpg" from the late-load folder the first
     // time it is asked for.
     void DrawLateImage(const std::string& name, int x, int y);

@@ -95,8 +95,7 @@ TEST_F(ImageLoadingTest, JpegsLoadBeforePngsAndTheFirstOfANameWins)
 {
     png("Images/Backdrop.png", 4, 4, kBlue);
     jpg("Images/Backdrop.jpg", 8, 8, kRed);
-    loader_.LoadFolderJpegs(igMain);
-    loader_.LoadFolderPngs(igMain);
+    loader_.LoadFolderJpegsAndPngs(igMain);
     EXPECT_EQ(h_.Images.Count(), 2);
     TImageListItem* image = h_.Images.Find("Backdrop");
     ASSERT_NE(image, nullptr);
