@@ -149,7 +149,8 @@ void TImageLoader::FreeGameBackgroundsExcept(int island)
 void TImageLoader::FreeStoryPictures(int strip, int pictureCount)
 {
     for (int k = 1; k <= pictureCount; ++k) {
-        const std::string number = (k < 10 ? "0" : "") + std::to_string(k);
-        images_.Free("Story" + std::to_string(strip) + "-" + number);
+        std::string name = "Story";
+        name.append(std::to_string(strip)).append(k < 10 ? "-0" : "-").append(std::to_string(k));
+        images_.Free(name);
     }
 }
