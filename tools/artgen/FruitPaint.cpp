@@ -10,13 +10,13 @@ const TRgb kColors[kFruitKinds] = {Hex(0xffd335), Hex(0xec2a45), Hex(0x62bd2c),
 
 void bananaPath(cairo_t* cr)
 {
-    cairo_move_to(cr, 10, 26);
-    cairo_curve_to(cr, 14, 66, 42, 90, 72, 80);
-    cairo_curve_to(cr, 84, 76, 92, 64, 94, 48);
-    cairo_curve_to(cr, 95, 40, 90, 38, 88, 44);
-    cairo_curve_to(cr, 80, 62, 62, 68, 46, 60);
-    cairo_curve_to(cr, 32, 52, 24, 38, 22, 24);
-    cairo_curve_to(cr, 20, 18, 10, 18, 10, 26);
+    cairo_move_to(cr, 8, 28);
+    cairo_curve_to(cr, 10, 70, 40, 94, 72, 84);
+    cairo_curve_to(cr, 86, 79, 94, 64, 95, 46);
+    cairo_curve_to(cr, 96, 38, 89, 36, 86, 42);
+    cairo_curve_to(cr, 78, 56, 62, 60, 46, 52);
+    cairo_curve_to(cr, 34, 46, 27, 36, 25, 24);
+    cairo_curve_to(cr, 23, 16, 8, 16, 8, 28);
     cairo_close_path(cr);
 }
 
@@ -129,13 +129,13 @@ void paintBanana(cairo_t* cr, TRgb c)
     FillLit(cr, 50, 55, 50, c);
     outline(cr, Darker(c, 0.15));
     // A ridge along the curve gives it its faceted, ripe look.
-    cairo_move_to(cr, 16, 28);
-    cairo_curve_to(cr, 22, 60, 48, 80, 76, 72);
+    cairo_move_to(cr, 15, 30);
+    cairo_curve_to(cr, 20, 62, 46, 82, 76, 74);
     SetColor(cr, Lighter(c, 0.6), 0.9);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
-    cairo_move_to(cr, 24, 36);
-    cairo_curve_to(cr, 34, 62, 56, 70, 84, 58);
+    cairo_move_to(cr, 24, 38);
+    cairo_curve_to(cr, 34, 60, 56, 66, 86, 54);
     SetColor(cr, Darker(c, 0.2), 0.5);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
