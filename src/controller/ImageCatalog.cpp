@@ -242,9 +242,9 @@ std::span<const TSpriteTileRow> TSpriteTileCount::Table()
     return kRows;
 }
 
-TSpriteTileRow TSpriteTileCount::Lookup(std::string_view name) const
+TTileGrid TSpriteTileCount::Lookup(std::string_view name) const
 {
     for (const TSpriteTileRow& row : kRows)
-        if (row.Name == name) return row;
-    return TSpriteTileRow{name, 1, 1};
+        if (row.Name == name) return TTileGrid{row.Columns, row.Rows};
+    return TTileGrid{};
 }

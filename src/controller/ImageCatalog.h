@@ -11,6 +11,11 @@ struct TSpriteTileRow {
     int Rows = 1;
 };
 
+struct TTileGrid {
+    int Columns = 1;
+    int Rows = 1;
+};
+
 class TSpriteTileCount {
 public:
     // Every row, in table order.
@@ -18,5 +23,5 @@ public:
 
     // The grid of the named image: the first row with exactly this name (case included),
     // or 1 x 1 when there is none.
-    TSpriteTileRow Lookup(std::string_view name) const;
+    TTileGrid Lookup(std::string_view name) const;
 };

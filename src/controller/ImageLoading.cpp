@@ -66,7 +66,7 @@ void TImageLoader::LoadImage(int kind, const std::string& fileName, int storySce
     const std::string path = FolderOf(kind, storyScene, lateLoad) + fileName;
     const std::string name = fileName.size() > 4 ? fileName.substr(0, fileName.size() - 4) : fileName;
     TImageListItem& image = images_.AddFromFile(name, path);
-    const TSpriteTileRow grid = tiles_.Lookup(name);
+    const TTileGrid grid = tiles_.Lookup(name);
     // A picture narrower than its grid still draws as one tile rather than none.
     image.SetTileWidth(image.ImageWidth() / grid.Columns);
     image.SetTileHeight(image.ImageHeight() / grid.Rows);

@@ -49,7 +49,7 @@ TEST(SpriteTileCount, LooksUpByExactName)
     };
     const TSpriteTileCount tiles;
     for (const Case& c : cases) {
-        const TSpriteTileRow row = tiles.Lookup(c.Name);
+        const TTileGrid row = tiles.Lookup(c.Name);
         EXPECT_EQ(row.Columns, c.Columns) << c.Name;
         EXPECT_EQ(row.Rows, c.Rows) << c.Name;
     }
@@ -141,7 +141,7 @@ TEST(GeneratedImages, BoardTilesHaveTheSizesTheBoardDrawsThemAt)
     const TSpriteTileCount tiles;
     for (const Case& c : cases) {
         const TPixels picture = LoadImageFile(kData + "Images/" + c.Name + ".png");
-        const TSpriteTileRow grid = tiles.Lookup(c.Name);
+        const TTileGrid grid = tiles.Lookup(c.Name);
         EXPECT_EQ(picture.Width / grid.Columns, c.TileWidth) << c.Name;
         EXPECT_EQ(picture.Height / grid.Rows, c.TileHeight) << c.Name;
     }
