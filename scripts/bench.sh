@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Benchmarks: draw cost on the headless renderer, then the processor time of 10 s of the
-# game in a real (virtual) window beside a minimal SDL program drawing at the same rate.
+# Benchmarks: draw cost on the headless renderer, the time to draw and to load the image set,
+# then the processor time of 10 s of the game in a real (virtual) window beside a minimal SDL
+# program drawing at the same rate.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh --bench
@@ -8,6 +9,14 @@ cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DVERDALUNE_TESTS=OFF -DVER
 cmake --build build/bench -j"$(nproc)"
 
 build/bench/bench/draw_bench
+
+# Drawing the whole image set from scratch, then loading it all into the image list.
+art=$(mktemp -d)
+TIMEFORMAT='%3R'
+seconds=$( { time build/bench/tools/artgen/artgen "$art" >/dev/null; } 2>&1 )
+echo "Drawing every image: ${seconds} s"
+rm -rf "$art"
+build/bench/bench/image_load_bench
 
 display=:97
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &

@@ -12,3 +12,8 @@ std::string ProgramFolder();
 std::vector<std::uint8_t> ReadFileBytes(const std::string& path);
 
 bool FileExists(const std::string& path);
+
+// Names (not paths) of the regular files directly in folder whose names end with extension,
+// compared exactly, case included. Sorted by byte value so every machine loads in one order;
+// a missing or unreadable folder gives none.
+std::vector<std::string> ListFolderFiles(const std::string& folder, const std::string& extension);

@@ -11,4 +11,5 @@ void TArtCatalog::Add(TArtImage image)
         if (existing.Name == image.Name)
             throw std::invalid_argument("image name registered twice: " + image.Name);
     images_.push_back(std::move(image));
+    features_.push_back(feature_);
 }

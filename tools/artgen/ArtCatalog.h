@@ -26,13 +26,22 @@ struct TArtImage {
 
 class TArtCatalog {
 public:
+    // Images added after this call belong to the named feature (review sheets group by it).
+    void BeginFeature(std::string feature) { feature_ = std::move(feature); }
     void Add(TArtImage image);
     const std::vector<TArtImage>& Images() const { return images_; }
+    // The feature that registered Images()[index].
+    const std::string& FeatureOf(std::size_t index) const { return features_[index]; }
 
 private:
     std::vector<TArtImage> images_;
+    std::vector<std::string> features_;
+    std::string feature_ = "Misc";
 };
 
 // One registration function per feature file.
 void RegisterTestCardArt(TArtCatalog& catalog);
+void RegisterBoardArt(TArtCatalog& catalog);
+void RegisterEffectsArt(TArtCatalog& catalog);
+void RegisterBackgroundArt(TArtCatalog& catalog);
 void RegisterFontArt(TArtCatalog& catalog);

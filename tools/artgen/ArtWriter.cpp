@@ -95,7 +95,7 @@ std::vector<std::uint8_t> encodeJpeg(const std::vector<std::uint8_t>& rgba, int 
 
 }  // namespace
 
-std::vector<std::uint8_t> RenderArtFile(const TArtImage& image, int scale)
+cairo_surface_t* RenderArtSurface(const TArtImage& image, int scale)
 {
     const int width = image.Columns * image.TileWidth * scale;
     const int height = image.Rows * image.TileHeight * scale;
@@ -117,6 +117,15 @@ std::vector<std::uint8_t> RenderArtFile(const TArtImage& image, int scale)
         cairo_surface_destroy(surface);
         throw std::runtime_error("drawing " + image.Name + " failed: " + cairo_status_to_string(status));
     }
+    return surface;
+}
+
+std::vector<std::uint8_t> RenderArtFile(const TArtImage& image, int scale)
+{
+    cairo_surface_t* surface = RenderArtSurface(image, scale);
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    const bool opaque = image.Format == TArtFormat::Jpeg;
     std::vector<std::uint8_t> rgba = straightRgba(surface);
     if (opaque)
         for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+// The image's sheet at the given scale as a Cairo image surface; the caller destroys it.
+cairo_surface_t* RenderArtSurface(const TArtImage& image, int scale);
+
 // The image's sheet at the given scale, as encoded file bytes (deterministic).
 std::vector<std::uint8_t> RenderArtFile(const TArtImage& image, int scale);
 

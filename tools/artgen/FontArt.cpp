@@ -224,6 +224,7 @@ std::string stripCharacters(const TFontStrip& strip)
 
 void RegisterFontArt(TArtCatalog& catalog)
 {
+    catalog.BeginFeature("Font");
     for (const TFontStrip& strip : kStrips) {
         const std::string characters = stripCharacters(strip);
         catalog.Add({strip.Name, strip.Folder, TArtFormat::Png, static_cast<int>(characters.size()), 1,

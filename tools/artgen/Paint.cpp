@@ -87,3 +87,54 @@ void Twinkle(cairo_t* cr, double cx, double cy, double size, double alpha)
     SetColor(cr, TRgb{1, 1, 1}, alpha);
     cairo_fill(cr);
 }
+
+void SoftShadow(cairo_t* cr, double dx, double dy, double blur, double alpha)
+{
+    cairo_path_t* path = cairo_copy_path(cr);
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_translate(cr, dx, dy);
+    cairo_append_path(cr, path);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    // Strokes from wide and faint to narrow build up a feathered edge.
+    constexpr int kSteps = 5;
+    for (int step = 0; step < kSteps; ++step) {
+        cairo_set_line_width(cr, 2 * blur * (kSteps - step) / kSteps);
+        SetColor(cr, TRgb{0, 0, 0}, alpha / (kSteps + 1));
+        cairo_stroke_preserve(cr);
+    }
+    SetColor(cr, TRgb{0, 0, 0}, alpha / (kSteps + 1));
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    cairo_append_path(cr, path);
+    cairo_path_destroy(path);
+}
+
+void Gloss(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha, double angleDegrees)
+{
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, angleDegrees * M_PI / 180);
+    cairo_scale(cr, rx, ry);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_pattern_t* shine = cairo_pattern_create_linear(0, -1, 0, 1);
+    AddStop(shine, 0, TRgb{1, 1, 1}, alpha);
+    AddStop(shine, 1, TRgb{1, 1, 1}, 0);
+    cairo_set_source(cr, shine);
+    cairo_fill(cr);
+    cairo_pattern_destroy(shine);
+    cairo_restore(cr);
+}
+
+void FillLit(cairo_t* cr, double cx, double cy, double radius, TRgb base)
+{
+    cairo_pattern_t* light =
+        cairo_pattern_create_radial(cx - radius * 0.35, cy - radius * 0.4, radius * 0.05, cx, cy, radius * 1.15);
+    AddStop(light, 0, Lighter(base, 0.45));
+    AddStop(light, 0.45, base);
+    AddStop(light, 1, Darker(base, 0.35));
+    cairo_set_source(cr, light);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(light);
+}

@@ -31,3 +31,11 @@ void FillVertical(cairo_t* cr, double top, double bottom, TRgb topColor, TRgb bo
 void SoftLight(cairo_t* cr, double cx, double cy, double radius, TRgb c, double alpha);
 // A four-pointed twinkle for sparkles and shines.
 void Twinkle(cairo_t* cr, double cx, double cy, double size, double alpha);
+
+// A soft drop shadow of the current path: the path is offset by (dx, dy) and its edge
+// feathered over `blur` units. The current path is kept.
+void SoftShadow(cairo_t* cr, double dx, double dy, double blur, double alpha);
+// The glossy highlight of a round sprite: a white ellipse fading downwards.
+void Gloss(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha, double angleDegrees = 0);
+// Fills the current path with a radial light from the top left: light, base, dark. Keeps the path.
+void FillLit(cairo_t* cr, double cx, double cy, double radius, TRgb base);

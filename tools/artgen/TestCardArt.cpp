@@ -173,6 +173,7 @@ void paintBarFrame(cairo_t* cr, int)
 
 void RegisterTestCardArt(TArtCatalog& catalog)
 {
+    catalog.BeginFeature("TestCard");
     catalog.Add({"TestCardBG", "Images/", TArtFormat::Jpeg, 1, 1, 800, 600, paintBackdrop});
     catalog.Add({"TestCardGem", "Images/", TArtFormat::Png, 4, 2, 64, 64, paintGem});
     catalog.Add({"TestCardGlow", "Images/", TArtFormat::Png, 1, 1, 128, 128, paintGlow});

@@ -1,47 +1,76 @@
-// artgen: draws every image of the game into the data folder beside the executable.
-//   artgen DATA_FOLDER [--scale N] [--only NAME] [--font-sample PNG]
+// artgen: draws the game's images into the data folder beside the executable.
+//   artgen DATA_FOLDER [--scale N] [--only NAME] [--missing]
+//   artgen --sheets FOLDER [--scale N]      review sheets of every image, in colour and grey,
+//                                           and a page of sample texts in every font
+// The build makes one artgen per feature (ARTGEN_FEATURES names its registration), so that
+// changing one feature's art redraws only that feature's images; the whole-set artgen draws
+// everything and writes the review sheets.
 #include "ArtCatalog.h"
 #include "ArtWriter.h"
+#include "ContactSheet.h"
+#ifdef ARTGEN_FONT_SAMPLE
 #include "FontArt.h"
+#endif
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <string>
+
+#ifndef ARTGEN_FEATURES
+#error "ARTGEN_FEATURES must list the registration functions of the features to draw"
+#endif
 
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: artgen DATA_FOLDER [--scale N] [--only NAME] [--font-sample PNG]\n");
+        std::fprintf(stderr, "usage: artgen DATA_FOLDER [--scale N] [--only NAME] [--missing]\n"
+                             "       artgen --sheets FOLDER [--scale N]\n");
         return 2;
     }
-    std::string dataFolder = argv[1];
-    if (dataFolder.back() != '/') dataFolder += '/';
+    std::string folder = argv[1];
+    bool sheets = false;
+    int firstOption = 2;
+    if (folder == "--sheets" && argc >= 3) {
+        sheets = true;
+        folder = argv[2];
+        firstOption = 3;
+    }
+    if (folder.back() != '/') folder += '/';
     int scale = 1;
     std::string only;
-    std::string fontSample;
-    for (int i = 2; i + 1 < argc; i += 2) {
+    bool missingOnly = false;
+    for (int i = firstOption; i < argc; ++i) {
         const std::string option = argv[i];
-        if (option == "--scale") scale = std::atoi(argv[i + 1]);
-        else if (option == "--only") only = argv[i + 1];
-        else if (option == "--font-sample") fontSample = argv[i + 1];
+        if (option == "--missing") missingOnly = true;
+        else if (option == "--scale" && i + 1 < argc) scale = std::atoi(argv[++i]);
+        else if (option == "--only" && i + 1 < argc) only = argv[++i];
     }
     if (scale < 1) scale = 1;
 
     TArtCatalog catalog;
     try {
-        RegisterTestCardArt(catalog);
-        RegisterFontArt(catalog);
-        if (!fontSample.empty()) {
-            WriteFontSamplePage(fontSample);
+        void (*const registrations[])(TArtCatalog&) = {ARTGEN_FEATURES};
+        for (auto registerFeature : registrations) registerFeature(catalog);
+        if (sheets) {
+            int pages = WriteContactSheets(catalog, folder, scale);
+#ifdef ARTGEN_FONT_SAMPLE
+            WriteFontSamplePage(folder + "FontSample.png");
+            ++pages;
+#endif
+            std::printf("artgen: %d review sheets written to %s\n", pages, folder.c_str());
             return 0;
         }
         int written = 0;
         for (const TArtImage& image : catalog.Images()) {
             if (!only.empty() && image.Name != only) continue;
-            if (WriteIfChanged(dataFolder + image.Folder + image.FileName(), RenderArtFile(image, scale))) ++written;
+            const std::string path = folder + image.Folder + image.FileName();
+            if (missingOnly && std::filesystem::exists(path)) continue;
+            if (WriteIfChanged(path, RenderArtFile(image, scale))) ++written;
         }
-        std::printf("artgen: %d of %zu images written\n", written, catalog.Images().size());
+        if (!missingOnly || written > 0)
+            std::printf("artgen: %d of %zu images written\n", written, catalog.Images().size());
     } catch (const std::exception& error) {
         std::fprintf(stderr, "artgen: %s\n", error.what());
         return 1;
