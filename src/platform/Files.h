@@ -12,3 +12,7 @@ std::string ProgramFolder();
 std::vector<std::uint8_t> ReadFileBytes(const std::string& path);
 
 bool FileExists(const std::string& path);
+
+// Writes the whole file through a temporary file in the same folder, flushed and renamed
+// over the old one, so a failed write never leaves half a file. Throws TFileError naming the file.
+void WriteFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
