@@ -8,6 +8,7 @@ cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DVERDALUNE_TESTS=OFF -DVER
 cmake --build build/bench -j"$(nproc)"
 
 build/bench/bench/draw_bench
+build/bench/bench/board_bench
 
 display=:97
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &

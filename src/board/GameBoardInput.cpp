@@ -71,7 +71,8 @@ void TGameBoard::ClickTile(TPoint pos)
 {
     if (!IsOnBoard(pos)) return;
     const TTileObject& clicked = board_.At(pos);
-    if (clicked.Web != 0) {
+    // Only what the player sees can be picked: an empty slot or a blocker is never a tile to swap.
+    if (clicked.Web != 0 || (clicked.Kind != okLocker && clicked.Kind != okFruit)) {
         hideSelection();
         return;
     }

@@ -120,9 +120,11 @@ TEST_P(BoardSoak, RandomPlayKeepsTheBoardSoundAndComesToRest)
                         const TPoint a{roll(10) + 1, roll(10) + 1};
                         const TPoint b = roll(2) ? TPoint{a.X + 1, a.Y} : TPoint{a.X, a.Y + 1};
                         if (!IsOnBoard(b) || board.Board().At(a).Kind != board.Board().At(b).Kind) continue;
+                        if (board.IsTileWebbed(a) || board.IsTileWebbed(b)) continue;
                         TBoardData swapped = board.Board();
                         std::swap(swapped.At(a), swapped.At(b));
                         if (!board.HasAnyGroup(swapped)) continue;
+                        board.MouseDown(0, 0, kMouseRight);
                         driver.Click(a);
                         driver.Click(b);
                         found = true;

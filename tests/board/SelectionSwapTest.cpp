@@ -77,10 +77,12 @@ TEST_F(SelectionSwap, SecondClickThatCannotSwapOnlyDropsTheSelection)
     }
 }
 
-TEST_F(SelectionSwap, ClicksOffTheBoardOnUnusedOrWebbedTilesHideTheSelection)
+TEST_F(SelectionSwap, ClicksOffTheBoardOnUnusedWebbedOrBlockerTilesHideTheSelection)
 {
-    board.LoadBoard(BoardFromAscii({"F1 ## W2"}));
-    for (const TPoint target : {TPoint{2, 1}, TPoint{3, 1}}) {
+    TBoardData data = BoardFromAscii({"F1 ## W2 --"});
+    data.At(4, 1).Kind = okBlocker;
+    board.LoadBoard(data);
+    for (const TPoint target : {TPoint{2, 1}, TPoint{3, 1}, TPoint{4, 1}}) {
         click({1, 2});
         ASSERT_TRUE(board.SelectionShown());
         click(target);
