@@ -214,7 +214,7 @@ TLevelData DecodeLevel(const std::vector<std::uint8_t>& bytes, const std::string
 
 void ReadLevel(const std::string& path, TLevelData& data)
 {
-    data = DecodeLevel(ReadFileBytes(path), path);
+    data = DecodeLevel(ReadFileHead(path, kLevelRecordSize), path);
 }
 
 void WriteLevel(const std::string& path, const TLevelData& data)

@@ -134,5 +134,6 @@ public:
 
 // Hands a checked level to the board and, through `receiver`, to everything else, and sets
 // FruitKindCount. `quickTest` is the controller's switch that makes every objective reachable
-// at once (targets of 1, a single locker frame).
+// at once (targets of 1, a single locker frame). The level start then sets the board's
+// ActiveMode and calls RandomizeContents: the file's content codes never reach play.
 void ApplyLevel(const TLevelData& data, TGameBoard& board, TLevelReceiver& receiver, bool quickTest = false);

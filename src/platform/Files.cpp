@@ -32,6 +32,17 @@ std::vector<std::uint8_t> ReadFileBytes(const std::string& path)
     return bytes;
 }
 
+std::vector<std::uint8_t> ReadFileHead(const std::string& path, std::size_t count)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw TFileError("cannot open file " + path + ": " + std::strerror(errno));
+    std::vector<std::uint8_t> bytes(count);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(count));
+    if (in.bad()) throw TFileError("cannot read file " + path);
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
+}
+
 bool FileExists(const std::string& path)
 {
     struct stat info {};

@@ -11,6 +11,10 @@ std::string ProgramFolder();
 // The whole content of a file. Throws TFileError naming the file when it cannot be read.
 std::vector<std::uint8_t> ReadFileBytes(const std::string& path);
 
+// At most the first `count` bytes of a file, for fixed records that may be followed by more.
+// Throws TFileError naming the file when it cannot be read.
+std::vector<std::uint8_t> ReadFileHead(const std::string& path, std::size_t count);
+
 bool FileExists(const std::string& path);
 
 // Writes the whole file through a temporary file in the same folder, flushed and renamed

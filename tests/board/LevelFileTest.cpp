@@ -2,6 +2,7 @@
 // level start hands on.
 #include "board/GameBoardClass.h"
 #include "board/LevelFileClass.h"
+#include "engine/GameRandom.h"
 #include "support/Headless.h"
 
 #include <gtest/gtest.h>
@@ -219,6 +220,24 @@ TEST_F(ApplyLevelTest, QuickTestMakesEveryObjectiveReachableAtOnce)
     level.Objective = goSpiderHunt;
     ApplyLevel(level, board, kept, true);
     EXPECT_EQ(kept.FruitTargets, (TFruitTargets{0, 0, 0, 0, 0, 0, 1}));
+}
+
+TEST_F(ApplyLevelTest, ContentCodesOfTheFileNeverReachPlay)
+{
+    TLevelData first = distinctLevel();
+    TLevelData second = first;
+    for (TTileObject& tile : second.Board.Tiles) tile.Content = static_cast<std::uint8_t>(7 - tile.Content % 6);
+    SetRandomClock([] { return std::uint64_t{1234}; });
+    std::vector<TBoardData> dealt;
+    for (const TLevelData* level : {&first, &second}) {
+        ApplyLevel(*level, board, kept);
+        board.RandomizeContents();
+        dealt.push_back(board.Board());
+    }
+    SetRandomClock(nullptr);
+    EXPECT_EQ(dealt[0], dealt[1]);
+    EXPECT_EQ(dealt[0].At(1, 2).Kind, first.Board.At(1, 2).Kind);   // kinds, styles and webs stay
+    EXPECT_EQ(dealt[0].At(1, 2).Web, first.Board.At(1, 2).Web);
 }
 
 }  // namespace
