@@ -19,6 +19,8 @@ extern int SharedPulseFrame;
 class TGameBoard {
 public:
     explicit TGameBoard(TOmegaImageList& images);   // the shared image list, given once
+    TGameBoard(const TGameBoard&) = delete;             // events hold on to this one board
+    TGameBoard& operator=(const TGameBoard&) = delete;
 
     // ---- Tuning and placement; the controller and the level file override them. ----
     int Left = 0;
@@ -133,7 +135,11 @@ public:
     // ---- Queries ----
     const TBoardData& Board() const { return board_; }
     const TTileStateGrid& TileState() const { return tileState_; }
-    std::uint8_t TileStateAt(TPoint pos) const { return tileState_[static_cast<std::size_t>(TileIndex(pos))]; }
+    // Off the board reads as a stopper.
+    std::uint8_t TileStateAt(TPoint pos) const
+    {
+        return IsOnBoard(pos) ? tileState_[static_cast<std::size_t>(TileIndex(pos))] : kTileStopper;
+    }
     bool IsOffBoard(TPoint pos) const;
     bool IsLockerAt(TPoint pos) const;
     bool IsTileWebbed(TPoint pos) const;
@@ -152,14 +158,20 @@ public:
     bool PostDropPending() const { return postDropPending_; }
     bool AltRefill() const { return altRefill_; }
     int UniColor() const { return uniColor_; }
-    int ShakeAmp(TPoint pos) const { return shakeAmp_[static_cast<std::size_t>(TileIndex(pos))]; }
+    int ShakeAmp(TPoint pos) const
+    {
+        return IsOnBoard(pos) ? shakeAmp_[static_cast<std::size_t>(TileIndex(pos))] : 0;
+    }
     // A landing bounce: Pos swings between Low and High until they meet. State 0 still,
     // 1 moving down, 2 moving up.
     struct TBounce {
         double Pos = 0, Low = 0, High = 0;
         std::uint8_t State = 0;
     };
-    const TBounce& Bounce(TPoint pos) const { return bounce_[static_cast<std::size_t>(TileIndex(pos))]; }
+    TBounce Bounce(TPoint pos) const
+    {
+        return IsOnBoard(pos) ? bounce_[static_cast<std::size_t>(TileIndex(pos))] : TBounce{};
+    }
     bool HintShowing() const { return hintShowing_; }
     int HintTimer() const { return hintTimer_; }
     int NoMatchTimer() const { return noMatchTimer_; }
@@ -168,7 +180,6 @@ private:
     std::uint8_t& state(int x, int y) { return tileState_[static_cast<std::size_t>(TileIndex(x, y))]; }
     std::uint8_t state(int x, int y) const { return tileState_[static_cast<std::size_t>(TileIndex(x, y))]; }
     void hideSelection() { selectionShown_ = false; }
-    void raiseNoMatchTimerReset();
 
     // GameBoardMatch.cpp
     void drawFlowerThreshold();
