@@ -62,6 +62,9 @@ std::uint32_t decodeUtf8(std::string_view text, std::size_t& pos)
         code = (code << 6) | (next & 0x3Fu);
     }
     pos += length;
+    // Overlong forms and surrogates are not characters.
+    constexpr std::uint32_t kShortest[5] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < kShortest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return kBroken;
     return code;
 }
 

@@ -91,6 +91,7 @@ TEST(Cp1252Text, UnmappableAndBrokenInputBecomesQuestionMarks)
     EXPECT_EQ(Cp1252FromUtf8("a\xC3"), "a?");                    // cut short
     EXPECT_EQ(Cp1252FromUtf8("\xFF" "x"), "?x");                 // not UTF-8 at all
     EXPECT_EQ(Cp1252FromUtf8("\xF0\x9F\x8D\x8E"), "?");          // outside the basic plane
+    EXPECT_EQ(Cp1252FromUtf8("\xC0\xAF"), "?");                    // an overlong '/'
     EXPECT_EQ(Utf8FromCp1252("\x81"), "\xEF\xBF\xBD");           // an unassigned byte
     EXPECT_EQ(Cp1252FromUtf8(std::string("a\0b", 3)), std::string("a\0b", 3));
 }
