@@ -9,6 +9,7 @@ cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DVERDALUNE_TESTS=OFF -DVER
 cmake --build build/bench -j"$(nproc)"
 
 build/bench/bench/draw_bench
+build/bench/bench/board_bench
 
 # Drawing the whole image set from scratch, then loading it all into the image list.
 art=$(mktemp -d)

@@ -5,8 +5,9 @@
 
 #include <SDL.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -33,6 +34,17 @@ std::vector<std::uint8_t> ReadFileBytes(const std::string& path)
     return bytes;
 }
 
+std::vector<std::uint8_t> ReadFileHead(const std::string& path, std::size_t count)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw TFileError("cannot open file " + path + ": " + std::strerror(errno));
+    std::vector<std::uint8_t> bytes(count);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(count));
+    if (in.bad()) throw TFileError("cannot read file " + path);
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
+}
+
 bool FileExists(const std::string& path)
 {
     struct stat info {};
@@ -56,4 +68,25 @@ std::vector<std::string> ListFolderFiles(const std::string& folder, const std::s
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+void WriteFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes)
+{
+    const std::string temporary = path + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out) throw TFileError("cannot write file " + path + ": " + std::strerror(errno));
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            std::remove(temporary.c_str());
+            throw TFileError("cannot write file " + path);
+        }
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        const std::string reason = std::strerror(errno);
+        std::remove(temporary.c_str());
+        throw TFileError("cannot write file " + path + ": " + reason);
+    }
 }

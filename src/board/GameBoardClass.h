@@ -1,0 +1,248 @@
+// The 10 x 10 board of a level: its tiles and their activity, the player's selection and
+// swaps, group search, opening, removal, falls and refill. Everything that takes time on
+// screen is asked of the controller through request events; the controller calls back.
+#pragma once
+
+#include "GeneralDataClass.h"
+#include "engine/AnimDataClass.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class TOmegaImageList;
+class TImageListItem;
+
+// The pulse tile 0..5 of special tiles, advanced by the controller so they pulse in step.
+extern int SharedPulseFrame;
+
+class TGameBoard {
+public:
+    explicit TGameBoard(TOmegaImageList& images);   // the shared image list, given once
+    TGameBoard(const TGameBoard&) = delete;             // events hold on to this one board
+    TGameBoard& operator=(const TGameBoard&) = delete;
+
+    // ---- Tuning and placement; the controller and the level file override them. ----
+    int Left = 0;
+    int Top = 0;
+    bool Visible = true;
+    bool CanDraw = true;    // false while a board-wide effect or the level intro shows the board
+    bool CanMatch = true;   // false once the level has ended
+    int UniFruitInterval = 1000;
+    int MultiBubbleInterval = 300;
+    TGameBoardActiveMode ActiveMode = amNormal;
+    int OneFlowerPerLockersMin = 6;
+    int OneFlowerPerLockersMax = 10;
+    int WormEatingTime = 10000;
+    int FruitRegenerateTime = 25000;
+    int WaitingFairyRestoreInterval = 3500;
+    int ShowingHintTime = 2500;
+    int HintInterval = 12000;
+    int NoMatchInterval = 30000;
+    int NoMoreMovesInterval = 1000;
+    int DroppingStep = 10;
+    std::uint8_t MaxUniFruitOnBoard = 2;
+    std::uint8_t MaxMultiBubbleOnBoard = 2;
+    int OneUniFruitEveryProb = 40;
+    int OneMultiBubbleEveryProb = 40;
+    std::uint8_t MaxHammersOnBoard = 2;
+    int OneHammerEveryProb = 40;
+    std::uint8_t MaxFruitBombsOnBoard = 2;
+    int OneFruitBombEveryProb = 40;
+    TToolKind MaxToolKind = toAerosol;
+    int OneBroomEveryProb = 50;
+    int OneMagicKeyEveryProb = 50;
+    int OneAerosolEveryProb = 50;
+
+    // ---- Events, raised only when assigned. Records are the board's copies. ----
+    std::function<void(TGameBoard& sender, TSwappedObjectsData swapped, bool matchOccurs)> OnSwapEffectRequest;
+    std::function<void(TGameBoard& sender, TBoardData newBoardData, TSimpleObjectArray lockersToOpen)>
+        OnOpeningLockersEffectRequest;
+    std::function<void(TGameBoard& sender, TBoardData newBoardData, TSimpleObjectArray groupedFruits,
+                       bool checkCombos, TPoint swappedTilePos)>
+        OnGroupedFruitsEffectRequest;
+    std::function<void(TGameBoard& sender, TBoardData newBoardData, TSimpleObjectArray groupedFruits)>
+        OnFallingFruitsEffectRequest;
+    std::function<void(TGameBoard& sender)> OnCheckComboRequest;   // declared for the controller, never raised
+    std::function<void(TGameBoard& sender, TPoint hammerPos)> OnHammerEffectRequest;
+    std::function<void(TGameBoard& sender, TSimpleObjectArray bannedPosArray)> OnEnemiesBanned;
+    std::function<void(TGameBoard& sender, TPoint tilePos)> OnStarsEffectRequest;
+    std::function<void(TGameBoard& sender, TPoint tilePos)> OnFruitRestoreEffectRequest;
+    std::function<void(TGameBoard& sender, TPoint tilePos, int multiBubbleIdx)> OnMultiBubbleClicked;
+    std::function<void(TGameBoard& sender, TBoardData boardData, TSimpleObjectArray hammeredTiles)>
+        OnHammeredObjectsEffectRequest;
+    std::function<void(TGameBoard& sender, TPoint tilePos)> OnExplossionEffectRequest;
+    std::function<void(TGameBoard& sender, TPoint tilePos)> OnAFruitWormBanRequest;
+    std::function<void(TGameBoard& sender, TPoint tilePos)> OnUniBubbleEffectRequest;
+    std::function<void(TGameBoard& sender, bool& canAddFlower)> OnCanAddFlowerQuestion;
+    std::function<void(TGameBoard& sender, TSimpleObjectArray framesToRemove)> OnRemoveLockerFrames;
+    std::function<void(TGameBoard& sender, TPoint tilePos)> OnWebEffectRequest;
+    std::function<void(TGameBoard& sender)> OnNoMoreMoves;
+    std::function<void(TGameBoard& sender, TFlowerIdxSet& flowerIdxSet)> OnUnobtainedFlowerIdxSetRequest;
+    std::function<void(TGameBoard& sender)> OnFruitBubbleAdded;
+    std::function<void(TGameBoard& sender)> OnFruitBlasterAdded;
+    std::function<void(TGameBoard& sender)> OnFruitBombAdded;
+    std::function<void(TGameBoard& sender)> OnHammerAdded;
+    std::function<void(TGameBoard& sender)> OnNoMatchTimerReset;
+    std::function<void(TGameBoard& sender)> OnNoMatchHint;
+    std::function<void(TGameBoard& sender)> OnObjectTileClick;
+    std::function<void(TGameBoard& sender, int& acquiredMagicKeys)> OnAcquiredMagicKeysQuestion;
+    std::function<void(TGameBoard& sender, int& acquiredBrooms)> OnAcquiredBroomsQuestion;
+    std::function<void(TGameBoard& sender, int& acquiredAerosols)> OnAcquiredAerosolsQuestion;
+
+    // ---- Level lifecycle (GameBoardClass.cpp) ----
+    void ResetForLevel();
+    void LoadBoard(const TBoardData& data);
+    void RandomizeContents();
+    // Advances every board timer and falling tile and draws the board, once per frame.
+    void ProcessFrame();
+
+    // ---- Input, selection and swap (GameBoardInput.cpp) ----
+    void MouseDown(int x, int y, int button);   // kMouseLeft, kMouseRight, kMouseMiddle
+    void MouseMove(int x, int y);
+    void SetDragging(bool value);
+    void SelectTile(TPoint pos, bool alternate);
+    void ClickTile(TPoint pos);
+    void CommitSwap(TPoint pos1, TPoint pos2);
+    void ReleaseTiles(TPoint pos1, TPoint pos2);
+    // A first click on a uni fruit, hammer or fruit blaster.
+    void ActivateSpecial(TPoint pos);
+    // The tutorial board of the first level: fixed contents and the predictable refill.
+    void ApplyTutorialPreset();
+
+    // ---- Groups, checks, removal and falls (GameBoardMatch.cpp) ----
+    void LockerCheck();
+    void FruitGroupCheck();
+    void SetComboPosAndCheck(TPoint pos);
+    void OpenLockers(const TSimpleObjectArray& mask);
+    void ClearGrouped(const TSimpleObjectArray& mask);
+    void RemoveTile(TPoint pos);
+    // True when `data` holds a group of lockers of one style or fruits of one colour, judged
+    // with the board's own tile activity.
+    bool HasAnyGroup(const TBoardData& data) const;
+    // Every tile of `kind` whose key (locker style, or fruit colour of an uneaten fruit) is
+    // `key` and that belongs to three or more such idle tiles connected side by side.
+    TSimpleObjectArray GroupMask(const TBoardData& data, TTileObjectKind kind, int key) const;
+
+    // ---- Hint and no-match timers, as far as the board's own clicks and checks touch them ----
+    void ResetHintTimers();
+    void ResetNoMatchTimer();
+
+    // ---- Presentation shared with the specials ----
+    void SetShakeAmp(TPoint pos, int amplitude);
+    void RestartShakeTimer() { shakeTimer_ = 0; }
+
+    // ---- Queries ----
+    const TBoardData& Board() const { return board_; }
+    const TTileStateGrid& TileState() const { return tileState_; }
+    // Off the board reads as a stopper.
+    std::uint8_t TileStateAt(TPoint pos) const
+    {
+        return IsOnBoard(pos) ? tileState_[static_cast<std::size_t>(TileIndex(pos))] : kTileStopper;
+    }
+    bool IsOffBoard(TPoint pos) const;
+    bool IsLockerAt(TPoint pos) const;
+    bool IsTileWebbed(TPoint pos) const;
+    int CountWebs() const;
+
+    bool SelectionShown() const { return selectionShown_; }
+    TPoint SelectedPos() const { return selectedPos_; }
+    TPoint SecondPos() const { return secondPos_; }
+    TPoint LastClickPos() const { return lastClickPos_; }
+    TPoint HoverPos() const { return hoverPos_; }
+    bool SelectionAlternate() const { return selectionAlternate_; }
+    int SelectionAlpha() const { return selectionAlpha_; }
+    bool Dragging() const { return dragging_; }
+    bool ComboFlag() const { return comboFlag_; }
+    TPoint ComboPos() const { return comboPos_; }
+    bool PostDropPending() const { return postDropPending_; }
+    bool AltRefill() const { return altRefill_; }
+    int UniColor() const { return uniColor_; }
+    int ShakeAmp(TPoint pos) const
+    {
+        return IsOnBoard(pos) ? shakeAmp_[static_cast<std::size_t>(TileIndex(pos))] : 0;
+    }
+    // A landing bounce: Pos swings between Low and High until they meet. State 0 still,
+    // 1 moving down, 2 moving up.
+    struct TBounce {
+        double Pos = 0, Low = 0, High = 0;
+        std::uint8_t State = 0;
+    };
+    TBounce Bounce(TPoint pos) const
+    {
+        return IsOnBoard(pos) ? bounce_[static_cast<std::size_t>(TileIndex(pos))] : TBounce{};
+    }
+    bool HintShowing() const { return hintShowing_; }
+    int HintTimer() const { return hintTimer_; }
+    int NoMatchTimer() const { return noMatchTimer_; }
+
+private:
+    std::uint8_t& state(int x, int y) { return tileState_[static_cast<std::size_t>(TileIndex(x, y))]; }
+    std::uint8_t state(int x, int y) const { return tileState_[static_cast<std::size_t>(TileIndex(x, y))]; }
+    void hideSelection() { selectionShown_ = false; }
+
+    // GameBoardMatch.cpp
+    void drawFlowerThreshold();
+    int pickNewFlowerIndex();
+    void tearWeb(int x, int y);
+    void markFalls();
+    void moveFalls();
+    void makeNewTile(int x, int y);
+    void advancePostDrop();
+
+    // GameBoardClass.cpp
+    void advanceShake();
+    void advanceBounce();
+    void landColumn(int x);
+
+    // GameBoardDraw.cpp
+    struct TBoardImages;
+    void draw();
+    void drawLockersAndFloors(const TBoardImages& images);
+    void drawContents(const TBoardImages& images);
+    void drawWebs(const TBoardImages& images);
+    void drawSelection(const TBoardImages& images);
+    bool isHintTile(int x, int y) const;
+    int jitter(int x, int y) const;
+    int bounceOffset(int x, int y) const;
+    int dropOffset(int x, int y) const;
+
+    TOmegaImageList& images_;
+    TBoardData board_;
+    TTileStateGrid tileState_{};
+
+    bool selectionShown_ = false;
+    TPoint selectedPos_;
+    TPoint secondPos_;
+    TPoint lastClickPos_;
+    TPoint hoverPos_;   // kept at (0, 0): no tile is drawn lifted under the pointer
+    bool selectionAlternate_ = false;
+    int selectionAlpha_ = 50;
+    bool selectionRising_ = true;
+    bool dragging_ = false;
+
+    std::array<int, kTileCount> shakeAmp_{};
+    int shakeTimer_ = 0;
+    std::array<TBounce, kTileCount> bounce_{};
+
+    bool comboFlag_ = false;
+    TPoint comboPos_;
+    bool postDropPending_ = false;
+    int postDropTimer_ = 0;
+    bool hadFallingTiles_ = false;
+    bool altRefill_ = false;
+    int flowerCounter_ = 0;
+    int flowerThreshold_ = 0;
+
+    // Hints and the no-match timer: only what clicks and checks reset lives here so far.
+    int hintTimer_ = 0;
+    int noMatchTimer_ = 0;
+    int noMoreMovesTimer_ = 0;
+    bool noMoreMovesReported_ = false;
+    bool hintShowing_ = false;
+    TSimpleObjectArray hintMarks_;
+    TTileObjectKind hintKind_ = okLocker;
+
+    int uniColor_ = 1;
+    TAnimData wormEating_;
+};

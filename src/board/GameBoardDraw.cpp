@@ -1,0 +1,164 @@
+// TGameBoard: drawing the tiles through the shared image list, back to front: lockers and
+// floors, contents, webs, then the selection frame.
+#include "GameBoardClass.h"
+
+#include "engine/GameRandom.h"
+#include "engine/GameRounding.h"
+#include "engine/OmegaImageList.h"
+
+namespace {
+
+constexpr int kSelectionAlphaStep = 10;
+constexpr int kSelectionAlphaMin = 150;
+constexpr int kSelectionAlphaMax = 255;
+
+}  // namespace
+
+// Looked up once per frame: images come and go with the scenes, so pointers are not kept.
+struct TGameBoard::TBoardImages {
+    TImageListItem* Lockers;
+    TImageListItem* SpecialLockerMark;
+    TImageListItem* FruitsInside;
+    TImageListItem* FruitsEaten;
+    TImageListItem* UniFruitInside;
+    TImageListItem* Hammer;
+    TImageListItem* FlowersInside;
+    TImageListItem* FruitBlastersInside;
+    TImageListItem* SmallToolIcons;
+    TImageListItem* FruitBomb;
+    TImageListItem* WormEating;
+    TImageListItem* Web;
+    TImageListItem* TileSelection;
+};
+
+void TGameBoard::draw()
+{
+    const TBoardImages images{
+        images_.Find("Lockers"),        images_.Find("SpecialLockerMark"),   images_.Find("FruitsInside"),
+        images_.Find("FruitsEaten"),    images_.Find("UniFruitInside"),      images_.Find("Hammer"),
+        images_.Find("FlowersInside"),  images_.Find("FruitBlastersInside"), images_.Find("SmallToolIcons"),
+        images_.Find("FruitBomb"),      images_.Find("WormEating"),          images_.Find("Web"),
+        images_.Find("TileSelection"),
+    };
+    drawLockersAndFloors(images);
+    wormEating_.Step();
+    drawContents(images);
+    // Popped uni bubbles are drawn here, between contents and webs.
+    drawWebs(images);
+    drawSelection(images);
+}
+
+bool TGameBoard::isHintTile(int x, int y) const
+{
+    return hintShowing_ && hintMarks_.At(x, y);
+}
+
+int TGameBoard::jitter(int x, int y) const
+{
+    return Random(shakeAmp_[static_cast<std::size_t>(TileIndex(x, y))]);
+}
+
+int TGameBoard::bounceOffset(int x, int y) const
+{
+    return RoundHalfEven(bounce_[static_cast<std::size_t>(TileIndex(x, y))].Pos);
+}
+
+int TGameBoard::dropOffset(int x, int y) const
+{
+    return state(x, y) == kTileDropping ? board_.At(x, y).DropOffset : 0;
+}
+
+void TGameBoard::drawLockersAndFloors(const TBoardImages& images)
+{
+    if (!images.Lockers) return;
+    // The hint draws its own pair lifted, when it shows lockers.
+    const bool hintHidesLockers = hintShowing_ && hintKind_ == okLocker;
+    for (int x = kBoardSize; x >= 1; --x)
+        for (int y = 1; y <= kBoardSize; ++y) {
+            const TTileObject& tile = board_.At(x, y);
+            if (tile.Kind != okLocker && tile.Kind != okFruit) continue;
+            const std::uint8_t s = state(x, y);
+            if (tile.Kind == okLocker && (s == kTileSwapping || s == kTileHammered)) continue;
+            if (hintHidesLockers && isHintTile(x, y)) continue;
+            const int j = jitter(x, y);
+            const int x0 = Left + kTilePixels * (x - 1);
+            const int y0 = Top + kTilePixels * (y - 1) + bounceOffset(x, y) + dropOffset(x, y);
+            if (tile.Kind == okLocker) {
+                images.Lockers->Draw(x0 - 6 + j, y0 - 2 + j, tile.LockerStyle - 1);
+                if (images.SpecialLockerMark && IsSpecial(tile) && tile.Content != kFlower)
+                    images.SpecialLockerMark->Draw(x0 + j, y0 + j, 0);
+            } else {
+                images.Lockers->Draw(x0 - 6 + j, y0 - 2 + j, tile.LockerStyle + 2);
+            }
+        }
+}
+
+void TGameBoard::drawContents(const TBoardImages& images)
+{
+    for (int x = kBoardSize; x >= 1; --x)
+        for (int y = 1; y <= kBoardSize; ++y) {
+            const TTileObject& tile = board_.At(x, y);
+            if (tile.Kind != okFruit) continue;
+            const std::uint8_t s = state(x, y);
+            if (s == kTileSwapping || s == kTileGrouped || s == kTileHammered || isHintTile(x, y)) continue;
+            const int j = jitter(x, y);
+            const int x0 = Left + kTilePixels * (x - 1) + j;
+            const int y0 = Top + kTilePixels * (y - 1) + bounceOffset(x, y) + dropOffset(x, y) + j;
+
+            TImageListItem* image = nullptr;
+            int frame = 0;
+            switch (tile.Content) {
+            case kUniFruit: image = images.UniFruitInside; frame = uniColor_ - 1; break;
+            case kHammer: image = images.Hammer; break;
+            case kFlower: image = images.FlowersInside; break;
+            case kFruitBlaster: image = images.FruitBlastersInside; frame = tile.BlasterColor - 1; break;
+            case kMagicKey: image = images.SmallToolIcons; frame = 0; break;
+            case kBroom: image = images.SmallToolIcons; frame = 1; break;
+            case kAerosol: image = images.SmallToolIcons; frame = 2; break;
+            default:
+                image = tile.WormState == 2 ? images.FruitsEaten : images.FruitsInside;
+                frame = tile.Content - 1;
+                break;
+            }
+            if (image) image->Draw(x0, y0, frame);
+            if (tile.FruitBomb == 1 && images.FruitBomb) images.FruitBomb->Draw(x0 + 4, y0 + 7, SharedPulseFrame);
+            if (tile.WormState == 1 && images.WormEating) images.WormEating->Draw(x0, y0, wormEating_.Current());
+        }
+}
+
+void TGameBoard::drawWebs(const TBoardImages& images)
+{
+    if (!images.Web) return;
+    for (int x = kBoardSize; x >= 1; --x)
+        for (int y = 1; y <= kBoardSize; ++y) {
+            if (board_.At(x, y).Web == 0) continue;
+            const int x0 = Left + kTilePixels * (x - 1);
+            const int y0 = Top + kTilePixels * (y - 1) + bounceOffset(x, y) + dropOffset(x, y);
+            images.Web->Draw(x0 + 1, y0 - 2, 0);
+        }
+}
+
+void TGameBoard::drawSelection(const TBoardImages& images)
+{
+    if (!selectionShown_ || !IsOnBoard(selectedPos_)) return;
+    if (images.TileSelection) {
+        const int x0 = Left + kTilePixels * (selectedPos_.X - 1);
+        const int y0 = Top + kTilePixels * (selectedPos_.Y - 1) + bounceOffset(selectedPos_.X, selectedPos_.Y);
+        images.TileSelection->DrawColor(x0 + 1, y0 - 2, 0, 0.5f, 0.5f, 1, 1, 255, 255, 255, selectionAlpha_,
+                                        selectionAlternate_ ? 1 : 0, 0);
+    }
+    // The frame breathes between faint and full while it is shown.
+    if (selectionRising_) {
+        selectionAlpha_ += kSelectionAlphaStep;
+        if (selectionAlpha_ > kSelectionAlphaMax) {
+            selectionAlpha_ = kSelectionAlphaMax;
+            selectionRising_ = false;
+        }
+    } else {
+        selectionAlpha_ -= kSelectionAlphaStep;
+        if (selectionAlpha_ < kSelectionAlphaMin) {
+            selectionAlpha_ = kSelectionAlphaMin;
+            selectionRising_ = true;
+        }
+    }
+}

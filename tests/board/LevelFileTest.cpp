@@ -1,0 +1,243 @@
+// Level files: names, the record read back field by field, rejected files, and what a
+// level start hands on.
+#include "board/GameBoardClass.h"
+#include "board/LevelFileClass.h"
+#include "engine/GameRandom.h"
+#include "support/Headless.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A level whose every field holds its own value, so a field read from the wrong offset shows.
+TLevelData distinctLevel()
+{
+    TLevelData level;
+    level.Objective = goCollectFruits;
+    for (int i = 0; i < kTileCount; ++i) {
+        TTileObject& tile = level.Board.Tiles[static_cast<std::size_t>(i)];
+        tile.Kind = i % 7 == 0 ? okUnused : (i % 2 ? okFruit : okLocker);
+        tile.LockerStyle = static_cast<std::uint8_t>(i % 3 + 1);
+        tile.Content = static_cast<std::uint8_t>(i % 6 + 1);
+        tile.Web = i % 5 == 0 ? 1 : 0;
+        tile.FruitBomb = i % 11 == 0 ? 1 : 0;
+    }
+    level.LockerFrames.At(4, 2) = true;
+    level.LockerFrames.At(9, 9) = true;
+    level.FruitKinds = 4;
+    level.Time = 130;
+    int next = 1000;
+    for (int* field : {&level.ShuffleFruits, &level.UniFruitProb, &level.BlasterProb, &level.FruitBombProb,
+                       &level.HammerProb, &level.MagicKeyProb, &level.BroomProb, &level.AerosolProb,
+                       &level.FruitCountTarget, &level.TargetBananas, &level.TargetStrawberries, &level.TargetApples,
+                       &level.TargetPlums, &level.TargetGrapes, &level.TargetOranges, &level.TargetSpidersToHunt,
+                       &level.Monster.Energy, &level.Monster.RefTimeForAbsorbAttempt,
+                       &level.Monster.HitsToCancelAbsorbAttempt, &level.Monster.OneAbsorbedTime,
+                       &level.Monster.PreparingTime, &level.Monster.FinishingTime, &level.FlowerSlots,
+                       &level.FlowerMin, &level.FlowerMax, &level.SpiderFruitsInterval, &level.MaxSpiders,
+                       &level.MaxWebs, &level.WebProb, &level.WormFruitsInterval, &level.MaxWorms,
+                       &level.MaxEatenFruits, &level.WormEntryProb})
+        *field = next++;
+    level.MaxUniFruits = 11;
+    level.MaxBlasters = 12;
+    level.MaxFruitBombs = 13;
+    level.MaxHammers = 14;
+    level.LevelKind = lkChallenge;
+    return level;
+}
+
+TEST(LevelFile, NamesCarryIslandAndTwoDigitLevel)
+{
+    EXPECT_EQ(LevelFileName("/game/Levels/", 2, 7), "/game/Levels/2-07.qbl");
+    EXPECT_EQ(LevelFileName("/game/Levels/", 5, 30), "/game/Levels/5-30.qbl");
+    EXPECT_EQ(LevelFileName("/game/Levels/", 1, 1), "/game/Levels/1-01.qbl");
+}
+
+TEST(LevelFile, MedalTimesRoundHalvesToEven)
+{
+    struct Case {
+        int time, silver, gold;
+    };
+    const Case cases[] = {{120, 78, 48}, {130, 84, 52}, {10, 6, 4}, {90, 58, 36}, {1, 1, 0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(SilverTimeOf(c.time), c.silver) << c.time;
+        EXPECT_EQ(GoldTimeOf(c.time), c.gold) << c.time;
+    }
+}
+
+TEST(LevelFile, RecordIsWrittenAndReadBackFieldByField)
+{
+    const TLevelData level = distinctLevel();
+    const std::vector<std::uint8_t> bytes = EncodeLevel(level);
+    ASSERT_EQ(bytes.size(), static_cast<std::size_t>(kLevelRecordSize));
+    // Spot checks of the layout: objective first, the board at 4, fruit kinds at 2104, the
+    // level kind last, and the three unused integers left 0.
+    EXPECT_EQ(bytes[0], goCollectFruits);
+    EXPECT_EQ(bytes[4], okUnused);
+    EXPECT_EQ(bytes[4 + 20], okFruit);
+    EXPECT_EQ(bytes[2004 + 10 * 3 + 1], 1);   // locker frame on (4, 2)
+    EXPECT_EQ(bytes[2104], 4);
+    EXPECT_EQ(bytes[2108], 130);
+    EXPECT_EQ(bytes[2140], 11);
+    EXPECT_EQ(bytes[2184], (1000 + 12) & 0xFF);   // plums before grapes and oranges
+    EXPECT_EQ(bytes[2272], lkChallenge);
+    for (int offset : {2116, 2120, 2220})
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(bytes[static_cast<std::size_t>(offset + i)], 0) << offset;
+
+    TTempFile file("3-12.qbl", {});
+    WriteLevel(file.Path(), level);
+    TLevelData read;
+    ReadLevel(file.Path(), read);
+    EXPECT_EQ(read, level);
+}
+
+TEST(LevelFile, LongerFilesAreReadUpToTheRecord)
+{
+    std::vector<std::uint8_t> bytes = EncodeLevel(distinctLevel());
+    bytes.push_back(0xFF);
+    TTempFile file("1-01.qbl", bytes);
+    TLevelData read;
+    ReadLevel(file.Path(), read);
+    EXPECT_EQ(read, distinctLevel());
+}
+
+TEST(LevelFile, UnplayableFilesAreRejectedNamingFileAndField)
+{
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<std::uint8_t>&)> spoil;
+        const char* field;
+    };
+    const auto setInt = [](std::vector<std::uint8_t>& b, int offset, std::int32_t value) {
+        WriteInt32(value, b.data() + offset);
+    };
+    const Case cases[] = {
+        {"short file", [](auto& b) { b.resize(2275); }, "too short"},
+        {"objective 9", [](auto& b) { b[0] = 9; }, "Objective"},
+        {"fruit kinds 0", [&](auto& b) { setInt(b, 2104, 0); }, "FruitKinds"},
+        {"fruit kinds 7", [&](auto& b) { setInt(b, 2104, 7); }, "FruitKinds"},
+        {"locker style 0", [](auto& b) { b[4 + 20 * 13 + 1] = 0; }, "Board tile (2, 4) LockerStyle"},
+        {"time 0", [&](auto& b) { setInt(b, 2108, 0); }, "Time"},
+        {"level kind 3", [](auto& b) { b[2272] = 3; }, "LevelKind"},
+        {"tile kind 5", [](auto& b) { b[4 + 20 * 99] = 5; }, "Board tile (10, 10) Kind"},
+        {"web byte 2", [](auto& b) { b[4 + 3] = 2; }, "Board tile (1, 1) Web"},
+        {"locker frame byte 7", [](auto& b) { b[2004 + 50] = 7; }, "LockerFrames"},
+        {"negative hammer odds", [&](auto& b) { setInt(b, 2136, -1); }, "HammerProb"},
+        {"negative boss energy", [&](auto& b) { setInt(b, 2200, -5); }, "Monster.Energy"},
+    };
+    TLevelData plain;
+    for (TTileObject& tile : plain.Board.Tiles) tile.Kind = okLocker;
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> bytes = EncodeLevel(plain);
+        c.spoil(bytes);
+        TTempFile file("4-09.qbl", bytes);
+        TLevelData data = distinctLevel();
+        try {
+            ReadLevel(file.Path(), data);
+            ADD_FAILURE() << c.what << " was accepted";
+        } catch (const TLevelFileError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find(file.Path()), std::string::npos) << c.what << ": " << message;
+            EXPECT_NE(message.find(c.field), std::string::npos) << c.what << ": " << message;
+        }
+        EXPECT_EQ(data, distinctLevel()) << c.what << " changed the level in hand";
+    }
+}
+
+TEST(LevelFile, MissingFileIsAFileError)
+{
+    TLevelData data;
+    EXPECT_THROW(ReadLevel("/nonexistent/folder/1-01.qbl", data), TFileError);
+}
+
+class ApplyLevelTest : public ::testing::Test {
+protected:
+    void TearDown() override { FruitKindCount = 5; }
+    THeadless h;
+    TGameBoard board{h.Images};
+    TKeptLevelValues kept;
+};
+
+TEST_F(ApplyLevelTest, HandsEveryValueToItsOwner)
+{
+    const TLevelData level = distinctLevel();
+    ApplyLevel(level, board, kept);
+    EXPECT_EQ(kept.Objective, goCollectFruits);
+    EXPECT_EQ(board.Board(), level.Board);
+    EXPECT_EQ(board.TileStateAt({1, 1}), kTileStopper);   // tile 0 is unused
+    EXPECT_EQ(board.TileStateAt({1, 2}), kTileIdle);
+    EXPECT_EQ(kept.LockerFrames, level.LockerFrames);
+    EXPECT_EQ(FruitKindCount, 4);
+    EXPECT_EQ(kept.Times, (TLevelTimes{130, 84, 52}));
+    EXPECT_EQ(kept.ShuffleFruits, level.ShuffleFruits);
+    EXPECT_EQ(board.OneHammerEveryProb, level.HammerProb);
+    EXPECT_EQ(board.MaxHammersOnBoard, 14);
+    EXPECT_EQ(board.OneAerosolEveryProb, level.AerosolProb);
+    EXPECT_EQ(kept.FruitCountTarget, level.FruitCountTarget);
+    EXPECT_EQ(kept.FruitTargets,
+              (TFruitTargets{level.TargetBananas, level.TargetStrawberries, level.TargetApples, level.TargetGrapes,
+                             level.TargetOranges, level.TargetPlums, level.TargetSpidersToHunt}));
+    EXPECT_EQ(kept.Monster, level.Monster);
+    EXPECT_EQ(kept.FlowerSlots, level.FlowerSlots);
+    EXPECT_EQ(board.OneFlowerPerLockersMin, level.FlowerMin);
+    EXPECT_EQ(board.OneFlowerPerLockersMax, level.FlowerMax);
+    EXPECT_EQ(kept.Spiders, (TSpiderValues{level.SpiderFruitsInterval, level.MaxSpiders, level.MaxWebs, level.WebProb}));
+    EXPECT_EQ(kept.Worms,
+              (TWormValues{level.WormFruitsInterval, level.MaxWorms, level.MaxEatenFruits, level.WormEntryProb}));
+}
+
+TEST_F(ApplyLevelTest, SpiderHuntIgnoresFruitTargets)
+{
+    TLevelData level = distinctLevel();
+    level.Objective = goSpiderHunt;
+    ApplyLevel(level, board, kept);
+    EXPECT_EQ(kept.FruitTargets, (TFruitTargets{0, 0, 0, 0, 0, 0, level.TargetSpidersToHunt}));
+}
+
+TEST_F(ApplyLevelTest, QuickTestMakesEveryObjectiveReachableAtOnce)
+{
+    TLevelData level = distinctLevel();
+    level.LockerFrames = TSimpleObjectArray{};
+    level.LockerFrames.At(7, 3) = true;   // row 3: found first
+    level.LockerFrames.At(2, 5) = true;
+    level.LockerFrames.At(9, 3) = true;
+    ApplyLevel(level, board, kept, true);
+    TSimpleObjectArray first;
+    first.At(7, 3) = true;
+    EXPECT_EQ(kept.LockerFrames, first);
+    EXPECT_EQ(kept.FruitCountTarget, 1);
+    EXPECT_EQ(kept.FruitTargets, (TFruitTargets{1, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(kept.Monster.Energy, 1);
+    EXPECT_EQ(kept.Monster.PreparingTime, level.Monster.PreparingTime);
+    EXPECT_EQ(kept.FlowerSlots, 1);
+    EXPECT_EQ(board.OneFlowerPerLockersMin, 1);
+    EXPECT_EQ(board.OneFlowerPerLockersMax, 1);
+
+    level.Objective = goSpiderHunt;
+    ApplyLevel(level, board, kept, true);
+    EXPECT_EQ(kept.FruitTargets, (TFruitTargets{0, 0, 0, 0, 0, 0, 1}));
+}
+
+TEST_F(ApplyLevelTest, ContentCodesOfTheFileNeverReachPlay)
+{
+    TLevelData first = distinctLevel();
+    TLevelData second = first;
+    for (TTileObject& tile : second.Board.Tiles) tile.Content = static_cast<std::uint8_t>(7 - tile.Content % 6);
+    SetRandomClock([] { return std::uint64_t{1234}; });
+    std::vector<TBoardData> dealt;
+    for (const TLevelData* level : {&first, &second}) {
+        ApplyLevel(*level, board, kept);
+        board.RandomizeContents();
+        dealt.push_back(board.Board());
+    }
+    SetRandomClock(nullptr);
+    EXPECT_EQ(dealt[0], dealt[1]);
+    EXPECT_EQ(dealt[0].At(1, 2).Kind, first.Board.At(1, 2).Kind);   // kinds, styles and webs stay
+    EXPECT_EQ(dealt[0].At(1, 2).Web, first.Board.At(1, 2).Web);
+}
+
+}  // namespace

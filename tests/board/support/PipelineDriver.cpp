@@ -1,0 +1,226 @@
+#include "PipelineDriver.h"
+
+#include "platform/GameWindow.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+TPoint tileCentre(const TGameBoard& board, TPoint tile)
+{
+    return TPoint{board.Left + kTilePixels * (tile.X - 1) + kTilePixels / 2,
+                  board.Top + kTilePixels * (tile.Y - 1) + kTilePixels / 2};
+}
+
+bool isFlowerOrTool(const TTileObject& tile)
+{
+    return tile.Content == kFlower || tile.Content == kMagicKey || tile.Content == kBroom || tile.Content == kAerosol;
+}
+
+}  // namespace
+
+TPipelineDriver::TPipelineDriver(TGameBoard& board)
+    : board_(board)
+{
+    board_.OnSwapEffectRequest = [this](TGameBoard&, TSwappedObjectsData data, bool matchOccurs) {
+        Swaps.push_back({data, matchOccurs});
+        effects_.push_back({TEffectKind::Swap, drawDelay(), data, matchOccurs, {}});
+    };
+    board_.OnOpeningLockersEffectRequest = [this](TGameBoard&, TBoardData, TSimpleObjectArray lockers) {
+        OpeningRequests.push_back(lockers);
+        // Every locker cracks on its own.
+        for (int i = 0; i < kTileCount; ++i) {
+            if (!lockers.Cells[static_cast<std::size_t>(i)]) continue;
+            TSimpleObjectArray one;
+            one.Cells[static_cast<std::size_t>(i)] = true;
+            effects_.push_back({TEffectKind::Opening, drawDelay(), {}, false, one});
+        }
+    };
+    board_.OnGroupedFruitsEffectRequest = [this](TGameBoard&, TBoardData, TSimpleObjectArray grouped, bool, TPoint) {
+        GroupedRequests.push_back(grouped);
+        effects_.push_back({TEffectKind::Grouped, drawDelay(), {}, false, grouped});
+    };
+    board_.OnWebEffectRequest = [this](TGameBoard&, TPoint tile) { WebTears.push_back(tile); };
+}
+
+void TPipelineDriver::SetEffectDelay(int minFrames, int maxFrames)
+{
+    minDelay_ = std::max(1, minFrames);
+    maxDelay_ = std::max(minDelay_, maxFrames);
+}
+
+int TPipelineDriver::drawDelay()
+{
+    if (minDelay_ == maxDelay_) return minDelay_;
+    return std::uniform_int_distribution<int>(minDelay_, maxDelay_)(delays_);
+}
+
+void TPipelineDriver::Frame()
+{
+    board_.ProcessFrame();
+    // Effects started during this pass wait for the next frame.
+    const std::size_t running = effects_.size();
+    std::vector<TEffect> finished;
+    for (std::size_t i = 0; i < running; ++i)
+        if (--effects_[i].FramesLeft <= 0) finished.push_back(effects_[i]);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < effects_.size(); ++i)
+        if (i >= running || effects_[i].FramesLeft > 0) effects_[kept++] = effects_[i];
+    effects_.resize(kept);
+    for (const TEffect& effect : finished) finish(effect);
+}
+
+void TPipelineDriver::finish(const TEffect& effect)
+{
+    switch (effect.Kind) {
+    case TEffectKind::Swap: {
+        // The swap effect reports the pair as (left or upper, right or lower).
+        TPoint first = effect.Swap.Object1Pos;
+        TPoint second = effect.Swap.Object2Pos;
+        if (first.X > second.X || first.Y > second.Y) std::swap(first, second);
+        const bool lockers = effect.Swap.Kind1 == okLocker;
+        for (const TPoint tile : {first, second})
+            if (board_.TileStateAt(tile) != kTileSwapping) ++LostTiles;
+        if (effect.MatchOccurs) {
+            board_.CommitSwap(first, second);
+            if (lockers)
+                board_.LockerCheck();
+            else
+                board_.SetComboPosAndCheck(second);
+        } else {
+            board_.ReleaseTiles(first, second);
+            if (lockers)
+                board_.LockerCheck();
+            else
+                board_.FruitGroupCheck();
+        }
+        break;
+    }
+    case TEffectKind::Opening: {
+        for (int i = 0; i < kTileCount; ++i)
+            if (effect.Tiles.Cells[static_cast<std::size_t>(i)] &&
+                (board_.TileState()[static_cast<std::size_t>(i)] != kTileOpening ||
+                 board_.Board().Tiles[static_cast<std::size_t>(i)].Kind != okLocker))
+                ++LostTiles;
+        board_.OpenLockers(effect.Tiles);
+        const bool last = std::none_of(effects_.begin(), effects_.end(),
+                                       [](const TEffect& e) { return e.Kind == TEffectKind::Opening; });
+        if (last) board_.FruitGroupCheck();
+        break;
+    }
+    case TEffectKind::Grouped:
+        for (int x = 1; x <= kBoardSize; ++x)
+            for (int y = 1; y <= kBoardSize; ++y) {
+                if (!effect.Tiles.At(x, y)) continue;
+                if (board_.TileStateAt({x, y}) != kTileGrouped) ++LostTiles;
+                if (isFlowerOrTool(board_.Board().At(x, y))) {
+                    board_.RemoveTile(TPoint{x, y});
+                } else {
+                    TSimpleObjectArray one;
+                    one.At(x, y) = true;
+                    board_.ClearGrouped(one);
+                }
+            }
+        break;
+    }
+}
+
+void TPipelineDriver::Press(TPoint tile)
+{
+    buttonDown_ = true;
+    board_.SetDragging(true);
+    const TPoint at = tileCentre(board_, tile);
+    board_.MouseDown(at.X, at.Y, kMouseLeft);
+}
+
+void TPipelineDriver::MoveTo(TPoint tile)
+{
+    const TPoint at = tileCentre(board_, tile);
+    board_.MouseMove(at.X, at.Y);
+    if (buttonDown_ && board_.Dragging()) board_.MouseDown(at.X, at.Y, kMouseLeft);
+}
+
+void TPipelineDriver::Release()
+{
+    buttonDown_ = false;
+    board_.SetDragging(false);
+}
+
+namespace {
+
+// Colours 3..6 so that side neighbours always differ: no group, and colours 1 and 2 stay free.
+std::uint8_t fillerColour(int x, int y)
+{
+    return static_cast<std::uint8_t>((x + 2 * y) % 4 + 3);
+}
+
+TTileObject cellFromText(const std::string& cell, int x, int y)
+{
+    TTileObject tile;
+    tile.Kind = okFruit;
+    tile.LockerStyle = 1;
+    tile.Content = fillerColour(x, y);
+    if (cell.size() != 2) throw std::invalid_argument("board cell '" + cell + "'");
+    const char kind = cell[0];
+    const int digit = cell[1] - '0';
+    switch (kind) {
+    case 'L': tile.Kind = okLocker; tile.LockerStyle = static_cast<std::uint8_t>(digit); break;
+    case 'w': tile.Kind = okLocker; tile.LockerStyle = static_cast<std::uint8_t>(digit); tile.Web = 1; break;
+    case 'F':
+        if (cell == "FL") tile.Content = kFlower;
+        else tile.Content = static_cast<std::uint8_t>(digit);
+        break;
+    case 'E': tile.Content = static_cast<std::uint8_t>(digit); tile.WormState = 2; break;
+    case 'W': tile.Content = static_cast<std::uint8_t>(digit); tile.Web = 1; break;
+    case 'B': tile.Content = static_cast<std::uint8_t>(digit); tile.FruitBomb = 1; break;
+    case '.': tile.Kind = okTempBlank; break;
+    case '#': tile.Kind = okUnused; break;
+    case '-': break;
+    default: throw std::invalid_argument("board cell '" + cell + "'");
+    }
+    return tile;
+}
+
+std::vector<std::string> cellsOf(const char* row)
+{
+    std::vector<std::string> cells;
+    std::string current;
+    for (const char* c = row; *c; ++c) {
+        if (*c == ' ') {
+            if (!current.empty()) cells.push_back(current);
+            current.clear();
+        } else {
+            current += *c;
+        }
+    }
+    if (!current.empty()) cells.push_back(current);
+    return cells;
+}
+
+}  // namespace
+
+TBoardData BoardFromAscii(const std::vector<const char*>& rows)
+{
+    TBoardData board;
+    for (int y = 1; y <= kBoardSize; ++y) {
+        const std::vector<std::string> cells =
+            y <= static_cast<int>(rows.size()) ? cellsOf(rows[static_cast<std::size_t>(y - 1)]) : std::vector<std::string>{};
+        for (int x = 1; x <= kBoardSize; ++x)
+            board.At(x, y) = cellFromText(x <= static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(x - 1)] : "--", x, y);
+    }
+    return board;
+}
+
+TSimpleObjectArray MaskFromAscii(const std::vector<const char*>& rows)
+{
+    TSimpleObjectArray mask;
+    for (int y = 1; y <= static_cast<int>(rows.size()) && y <= kBoardSize; ++y) {
+        const std::vector<std::string> cells = cellsOf(rows[static_cast<std::size_t>(y - 1)]);
+        for (int x = 1; x <= static_cast<int>(cells.size()) && x <= kBoardSize; ++x)
+            mask.At(x, y) = cells[static_cast<std::size_t>(x - 1)] == "X";
+    }
+    return mask;
+}

@@ -1,0 +1,104 @@
+// The program's random generator, rounding and Windows-1252 text helpers.
+#include "engine/Cp1252Text.h"
+#include "engine/GameRandom.h"
+#include "engine/GameRounding.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class GameRandom : public ::testing::Test {
+protected:
+    ~GameRandom() override
+    {
+        SetRandomScript(nullptr);
+        SetRandomClock(nullptr);
+    }
+};
+
+TEST_F(GameRandom, StaysInRangeCoversItAndGivesZeroForEmptyRanges)
+{
+    RandomSeed(1);
+    std::vector<int> seen(6, 0);
+    for (int i = 0; i < 6000; ++i) {
+        const int value = Random(6);
+        ASSERT_GE(value, 0);
+        ASSERT_LT(value, 6);
+        ++seen[static_cast<std::size_t>(value)];
+    }
+    for (int count : seen) EXPECT_GT(count, 800);   // about 1000 each
+    EXPECT_EQ(Random(0), 0);
+    EXPECT_EQ(Random(-5), 0);
+    EXPECT_EQ(Random(1), 0);
+}
+
+TEST_F(GameRandom, SameSeedSameSequence)
+{
+    RandomSeed(42);
+    std::vector<int> first;
+    for (int i = 0; i < 20; ++i) first.push_back(Random(1000));
+    RandomSeed(42);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(Random(1000), first[static_cast<std::size_t>(i)]);
+}
+
+TEST_F(GameRandom, RandomizeReseedsFromTheClockHook)
+{
+    SetRandomClock([] { return std::uint64_t{99}; });
+    Randomize();
+    const int a = Random(1'000'000);
+    RandomSeed(99);
+    EXPECT_EQ(Random(1'000'000), a);
+}
+
+TEST_F(GameRandom, AScriptReplacesTheGeneratorAndIsKeptInRange)
+{
+    std::vector<int> asked;
+    SetRandomScript([&](int n) {
+        asked.push_back(n);
+        return 7;
+    });
+    EXPECT_EQ(Random(10), 7);
+    EXPECT_EQ(Random(5), 2);
+    EXPECT_EQ(Random(0), 0);   // never reaches the script
+    EXPECT_EQ(asked, (std::vector<int>{10, 5}));
+    SetRandomScript([](int) { return -1; });
+    EXPECT_EQ(Random(4), 3);
+}
+
+TEST(GameRounding, HalvesGoToTheEvenNeighbour)
+{
+    struct Case {
+        double value;
+        int rounded;
+    };
+    const Case cases[] = {{84.5, 84}, {6.5, 6}, {7.5, 8}, {-2.5, -2}, {1.49, 1}, {1.51, 2}, {-0.77, -1}};
+    for (const Case& c : cases) EXPECT_EQ(RoundHalfEven(c.value), c.rounded) << c.value;
+}
+
+TEST(Cp1252Text, GermanTextRoundTripsThroughUtf8)
+{
+    const std::string utf8 = "Größe: 5 € – „Äpfel“ über Straße";
+    const std::string cp1252 = Cp1252FromUtf8(utf8);
+    EXPECT_EQ(cp1252, "Gr\xF6\xDF" "e: 5 \x80 \x96 \x84\xC4pfel\x93 \xFC" "ber Stra\xDF" "e");
+    EXPECT_EQ(Utf8FromCp1252(cp1252), utf8);
+}
+
+TEST(Cp1252Text, UnmappableAndBrokenInputBecomesQuestionMarks)
+{
+    EXPECT_EQ(Cp1252FromUtf8("a\xE2\x98\x83" "b"), "a?b");       // a snowman has no byte
+    EXPECT_EQ(Cp1252FromUtf8("a\xC3"), "a?");                    // cut short
+    EXPECT_EQ(Cp1252FromUtf8("\xFF" "x"), "?x");                 // not UTF-8 at all
+    EXPECT_EQ(Cp1252FromUtf8("\xF0\x9F\x8D\x8E"), "?");          // outside the basic plane
+    EXPECT_EQ(Cp1252FromUtf8("\xC0\xAF"), "?");                    // an overlong '/'
+    EXPECT_EQ(Utf8FromCp1252("\x81"), "\xEF\xBF\xBD");           // an unassigned byte
+    EXPECT_EQ(Cp1252FromUtf8(std::string("a\0b", 3)), std::string("a\0b", 3));
+}
+
+TEST(Cp1252Text, UpperCaseKnowsTheGermanLetters)
+{
+    EXPECT_EQ(Cp1252Upper(Cp1252FromUtf8("äöü ß é ÿ š abc ÷")), Cp1252FromUtf8("ÄÖÜ ß É Ÿ Š ABC ÷"));
+}
+
+}  // namespace
