@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -116,58 +117,49 @@ double fontSizeFor(cairo_t* cr, const TFontStrip& strip)
     return 100 * strip.CapHeight / -extents.y_bearing;
 }
 
+struct TGradientStop {
+    double Offset;
+    unsigned Colour;
+};
+
+// Strokes the current path in the outline colour, then fills it with a top-to-bottom gradient.
+void outlineAndFill(cairo_t* cr, double outline, unsigned outlineColour, double outlineAlpha, double top,
+                    double bottom, std::initializer_list<TGradientStop> stops)
+{
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cr, outline);
+    SetColor(cr, Hex(outlineColour), outlineAlpha);
+    cairo_stroke_preserve(cr);
+    cairo_pattern_t* fill = cairo_pattern_create_linear(0, top, 0, bottom);
+    for (const TGradientStop& stop : stops) AddStop(fill, stop.Offset, Hex(stop.Colour));
+    cairo_set_source(cr, fill);
+    cairo_fill(cr);
+    cairo_pattern_destroy(fill);
+}
+
 void fillGlyph(cairo_t* cr, const TFontStrip& strip, double top, double bottom)
 {
     const double outline = outlineWidth(strip.Look);
     switch (strip.Look) {
-    case TGlyphLook::Headline: {
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_set_line_width(cr, outline);
-        SetColor(cr, Hex(0x6a1b3a));
-        cairo_stroke_preserve(cr);
-        cairo_pattern_t* fill = cairo_pattern_create_linear(0, top, 0, bottom);
-        AddStop(fill, 0, Hex(0xfffbd0));
-        AddStop(fill, 0.45, Hex(0xffe14a));
-        AddStop(fill, 1, Hex(0xff8a1c));
-        cairo_set_source(cr, fill);
-        cairo_fill(cr);
-        cairo_pattern_destroy(fill);
+    case TGlyphLook::Headline:
+        outlineAndFill(cr, outline, 0x6a1b3a, 1.0, top, bottom, {{0, 0xfffbd0}, {0.45, 0xffe14a}, {1, 0xff8a1c}});
         break;
-    }
     case TGlyphLook::White:
+        // Pure white, so the game can tint it or draw it black as a shadow.
         SetColor(cr, TRgb{1, 1, 1});
         cairo_fill(cr);
         break;
-    case TGlyphLook::Yellow: {
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_set_line_width(cr, outline);
-        SetColor(cr, Hex(0x7a4300), 0.9);
-        cairo_stroke_preserve(cr);
-        cairo_pattern_t* fill = cairo_pattern_create_linear(0, top, 0, bottom);
-        AddStop(fill, 0, Hex(0xfff7a8));
-        AddStop(fill, 1, Hex(0xffbf1f));
-        cairo_set_source(cr, fill);
-        cairo_fill(cr);
-        cairo_pattern_destroy(fill);
+    case TGlyphLook::Yellow:
+        outlineAndFill(cr, outline, 0x7a4300, 0.9, top, bottom, {{0, 0xfff7a8}, {1, 0xffbf1f}});
         break;
-    }
     case TGlyphLook::Ink:
+        // Dark ink for the light speech balloons.
         SetColor(cr, Hex(0x3b2618));
         cairo_fill(cr);
         break;
-    case TGlyphLook::Script: {
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_set_line_width(cr, outline);
-        SetColor(cr, Hex(0x3a1f0c), 0.85);
-        cairo_stroke_preserve(cr);
-        cairo_pattern_t* fill = cairo_pattern_create_linear(0, top, 0, bottom);
-        AddStop(fill, 0, Hex(0xfffaf0));
-        AddStop(fill, 1, Hex(0xf3ddb0));
-        cairo_set_source(cr, fill);
-        cairo_fill(cr);
-        cairo_pattern_destroy(fill);
+    case TGlyphLook::Script:
+        outlineAndFill(cr, outline, 0x3a1f0c, 0.85, top, bottom, {{0, 0xfffaf0}, {1, 0xf3ddb0}});
         break;
-    }
     }
 }
 
