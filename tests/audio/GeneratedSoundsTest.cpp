@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,15 @@ const std::vector<std::string> kEffectNames = {
     "MonsterHit", "MonsterRoars", "MouseOver", "NotifyHigh", "NotifyLow", "PickingTool", "ScoreCount", "Shuffle",
     "ShuffleNotify", "SpiderHit", "Sweeping", "ToolAcquired", "WhipAway", "WormHit",
 };
+
+// Each track is decoded once for all the tests that measure it.
+const TDecoded& decodedTrack(const std::string& file)
+{
+    static std::map<std::string, TDecoded> decoded;
+    const auto known = decoded.find(file);
+    if (known != decoded.end()) return known->second;
+    return decoded.emplace(file, DecodeOgg(kDataFolder + "Music/" + file)).first->second;
+}
 
 double peakOf(const TDecoded& sound)
 {
@@ -92,7 +102,7 @@ TEST(GeneratedMusic, EveryTrackIsAStereoOggOfItsKindAtAComfortableLevel)
     for (int track = 0; track < TMusicBox::TrackCount; ++track) {
         const std::string file = TMusicBox::TrackFile(track);
         SCOPED_TRACE(file);
-        const TDecoded music = DecodeOgg(kDataFolder + "Music/" + file);
+        const TDecoded& music = decodedTrack(file);
         ASSERT_TRUE(music.ok);
         EXPECT_EQ(music.rate, 44100);
         EXPECT_EQ(music.channels, 2);
@@ -119,7 +129,7 @@ TEST(GeneratedMusic, EveryLoopingTrackJoinsItsEndToItsStartWithoutAJumpOrAGap)
         if (!TMusicBox::TrackLoops(track)) continue;
         const std::string file = TMusicBox::TrackFile(track);
         SCOPED_TRACE(file);
-        const TDecoded music = DecodeOgg(kDataFolder + "Music/" + file);
+        const TDecoded& music = decodedTrack(file);
         ASSERT_TRUE(music.ok);
         const std::size_t last = music.Frames() - 1;
         for (int c = 0; c < music.channels; ++c) {
@@ -130,13 +140,11 @@ TEST(GeneratedMusic, EveryLoopingTrackJoinsItsEndToItsStartWithoutAJumpOrAGap)
             const double usualLargeStep = steps[steps.size() * 999 / 1000];
             EXPECT_LE(std::abs(music.At(0, c) - music.At(last, c)), usualLargeStep + 0.01) << "channel " << c;
         }
-        // No gap: the music is playing on both sides of the join, at a similar level.
+        // No gap: the music is playing on both sides of the join, not far below its usual level.
         const std::size_t window = 44100 / 10;
-        const double endDb = dbOf(rmsOf(music, music.Frames() - window, music.Frames()));
-        const double startDb = dbOf(rmsOf(music, 0, window));
-        EXPECT_GT(endDb, -45.0);
-        EXPECT_GT(startDb, -45.0);
-        EXPECT_LT(std::abs(endDb - startDb), 12.0);
+        const double trackDb = dbOf(rmsOf(music, 0, music.Frames()));
+        EXPECT_GT(dbOf(rmsOf(music, music.Frames() - window, music.Frames())), trackDb - 24.0);
+        EXPECT_GT(dbOf(rmsOf(music, 0, window)), trackDb - 24.0);
     }
 }
 

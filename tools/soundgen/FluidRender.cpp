@@ -25,6 +25,11 @@ bool fileExists(const std::string& path)
 
 }  // namespace
 
+void QuietFluidSynth()
+{
+    for (const int level : {FLUID_WARN, FLUID_INFO, FLUID_DBG}) fluid_set_log_function(level, nullptr, nullptr);
+}
+
 std::string FindSoundfont()
 {
     for (const char* path : {"/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/sounds/sf2/default-GM.sf2"}) {

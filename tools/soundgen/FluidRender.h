@@ -40,5 +40,9 @@ private:
     Impl* impl_;
 };
 
+// Keeps FluidSynth's notes about the soundfont's quirks off the build output. Call once,
+// before any renderer exists.
+void QuietFluidSynth();
+
 // Where the General MIDI soundfont is; throws when it is not installed.
 std::string FindSoundfont();

@@ -157,7 +157,13 @@ TScore ParseScore(const std::string& text)
     double melodyBeat = 0.0, counterBeat = 0.0;
     while (std::getline(lines, raw)) {
         ++line;
-        raw = raw.substr(0, raw.find('#'));
+        // A comment begins with a '#' standing alone; a sharp always follows its note letter.
+        for (std::size_t hash = raw.find('#'); hash != std::string::npos; hash = raw.find('#', hash + 1)) {
+            if (hash == 0 || raw[hash - 1] == ' ' || raw[hash - 1] == '\t') {
+                raw.resize(hash);
+                break;
+            }
+        }
         std::istringstream words(raw);
         std::string command;
         if (!(words >> command)) continue;

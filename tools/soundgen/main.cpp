@@ -153,6 +153,7 @@ int main(int argc, char** argv)
     const bool all = argc > 3 && std::string(argv[3]) == "--all";
 
     try {
+        QuietFluidSynth();
         const std::string soundfont = FindSoundfont();
         // Any change to this program makes everything anew; a changed score only its track.
         std::uint64_t tool = fnv1a(kFnvBasis, readText("/proc/self/exe"));
