@@ -70,7 +70,14 @@ int TMixerAudio::freeChannel()
 TSoundHandle TMixerAudio::LoadEffect(const std::string& path)
 {
     Chunk& chunk = chunks_[path];
-    if (!chunk.chunk) chunk.chunk = Mix_LoadWAV(path.c_str());
+    if (!chunk.chunk) {
+        // The file is closed here rather than by the mixer, which forgets to close it
+        // when the file is no sound at all.
+        if (SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb")) {
+            chunk.chunk = Mix_LoadWAV_RW(file, 0);
+            SDL_RWclose(file);
+        }
+    }
     if (!chunk.chunk) {
         chunks_.erase(path);
         return kNoSound;
