@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Benchmarks: draw cost on the headless renderer, then the processor time of 10 s of the
-# game in a real (virtual) window beside a minimal SDL program drawing at the same rate.
+# Benchmarks: draw cost on the headless renderer, sound generation time and the audio players'
+# memory, then the processor time of 10 s of the game in a real (virtual) window beside a
+# minimal SDL program drawing at the same rate.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh --bench
@@ -8,6 +9,8 @@ cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DVERDALUNE_TESTS=OFF -DVER
 cmake --build build/bench -j"$(nproc)"
 
 build/bench/bench/draw_bench
+# Making every sound and track from nothing, and the players' memory with all of them loaded.
+build/bench/bench/audio_bench
 
 display=:97
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
