@@ -384,10 +384,13 @@ void playBass(TEventWriter& out, const TScore& score, const std::string& style, 
             out.Note(chBass, beat, 0.45, shape[index % 4], velocity - (index % 2) * 10);
         }
     } else if (style == "walk") {
-        const int third = root + (chord.intervals.size() > 1 ? chord.intervals[1] : 4);
+        // From the bass note through the chord's own third and fifth to a step beside the
+        // next chord's bass.
+        const int chordRoot = bassKey(chord.root);
+        const int third = chordRoot + (chord.intervals.size() > 1 ? chord.intervals[1] : 4);
         const int target = next ? bassKey(next->bass) : root;
         const int approach = target + (target > root ? -1 : 1);
-        const int line[] = {root, third, fifth >= root ? fifth : fifth + 12, approach};
+        const int line[] = {root, third, fifth >= chordRoot ? fifth : fifth + 12, approach};
         int index = 0;
         for (double beat = start; beat < end - 1e-9; beat += 1.0, ++index) {
             const int key = chord.length >= 4.0 - 1e-9 ? line[index % 4] : (index % 2 == 0 ? root : fifth);
