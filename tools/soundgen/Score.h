@@ -1,6 +1,19 @@
 // A piece of music as note data: sections of chords, a melody and an optional counter-line
 // written note by note, drum patterns, and the styles in which the harmony and bass parts
 // play the chords. Read from the text scores in music/ and turned into timed notes.
+//
+// A score, one command a line ("#" after a blank starts a comment):
+//   tempo 104 | meter 4 | swing 0.12 | level -19 | loop no
+//   melody|counter|harmony|bass|drums program N (kit N) volume N pan N reverb N velocity N
+//   style harmony pad|arp8|arp16|stab|pluck|waltz|strum|none
+//   style bass root|rootfifth|roots8|bounce|walk|waltz|pulse|none
+//   drum kick x...x...            a pattern in sixteenths: x hit, X accent, o soft, . rest
+//   section A                     then, for that section:
+//     chords F Dm:2 C7/E:2        chords with their length in beats (a bar when left out)
+//     melody | A5:2 C6:1 r:1 |    notes with their length in eighths; "|" checks a bar ends
+//     counter E4+G4:8             a second line; "+" joins notes struck together
+//     drum ... / fill ... / nodrums / style ...   the section's own drums, last-bar fill, styles
+//   form A A B A                  the order the sections play in
 #pragma once
 
 #include "FluidRender.h"
