@@ -326,8 +326,10 @@ const std::vector<TEffectRecipe> kRecipes = {
          return Synthesise(0.05, [&](double t, int) { return tone.Sine(1500.0) * Percussive(t, 0.002, 0.01); });
      }},
     {"NotifyHigh", -15.0, [](TFluidRenderer& fluid) {
-         // Good news: a vibraphone chord rolled upward.
-         return Instrument(fluid, 11, {{0.0, 72, 100, 0.9}, {0.1, 76, 100, 0.9}, {0.2, 79, 105, 0.9}, {0.3, 84, 110, 1.0}}, 2.0);
+         // Good news, a trophy or gold: a vibraphone chord rolled upward, crowned by brass.
+         TMono sound = Instrument(fluid, 11, {{0.0, 72, 100, 0.9}, {0.1, 76, 100, 0.9}, {0.2, 79, 105, 0.9}, {0.3, 84, 110, 1.0}}, 2.0);
+         MixAt(sound, Instrument(fluid, 61, {{0.3, 72, 95, 0.6}, {0.3, 76, 95, 0.6}, {0.3, 79, 95, 0.6}}, 1.6), 0.0, 0.7);
+         return sound;
      }},
     {"NotifyLow", -16.0, [](TFluidRenderer& fluid) {
          // Settled news: two gentle falling vibraphone notes.
