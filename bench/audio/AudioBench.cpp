@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <malloc.h>
 #include <string>
 #include <unistd.h>
@@ -30,6 +31,12 @@ double residentMiB()
     long pages = 0, resident = 0;
     statm >> pages >> resident;
     return resident * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+std::string readBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 double heapMiB()
@@ -51,13 +58,25 @@ int main(int argc, char** argv)
         const auto start = std::chrono::steady_clock::now();
         const int status = std::system(command.c_str());
         const double seconds = secondsSince(start);
-        std::filesystem::remove_all(scratch);
         if (status != 0) {
             std::fprintf(stderr, "soundgen failed\n");
             return 1;
         }
         std::printf("generation of 43 effects and 14 tracks from nothing: %.1f s (goal: under 40 s on two cores)\n",
                     seconds);
+        // The same generator made the build's files in another run and another order of work.
+        int files = 0, differing = 0;
+        for (const char* folder : {"Sounds", "Music"}) {
+            for (const auto& entry : std::filesystem::directory_iterator(scratch / folder)) {
+                if (entry.path().extension() != ".ogg") continue;
+                ++files;
+                if (readBytes(entry.path()) != readBytes(std::filesystem::path(DATA_PATH) / folder / entry.path().filename())) {
+                    ++differing;
+                }
+            }
+        }
+        std::printf("deterministic: %d of %d files byte for byte the same as the build's\n", files - differing, files);
+        std::filesystem::remove_all(scratch);
     }
 
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
