@@ -59,15 +59,6 @@ public:
         if (sounds.erase(sound) > 0) ++frees;
     }
 
-    // The sound playing from the file with this base name, or nullptr.
-    const Sound* PlayingFile(const std::string& file) const
-    {
-        for (const auto& [handle, sound] : sounds) {
-            if (sound.playing && baseName(sound.path) == file) return &sound;
-        }
-        return nullptr;
-    }
-
 private:
     static std::string baseName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
     TSoundHandle open(const std::string& path, bool isMusic, bool loops)

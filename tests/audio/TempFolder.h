@@ -1,4 +1,4 @@
-// A fresh temporary folder of empty files with the given names, removed with the object.
+// A fresh temporary folder of one-byte files with the given names, removed with the object.
 #pragma once
 
 #include <filesystem>
