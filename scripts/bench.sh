@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Benchmarks: draw cost on the headless renderer, the time to draw and to load the image set,
-# then the processor time of 10 s of the game in a real (virtual) window beside a minimal SDL
-# program drawing at the same rate.
+# Benchmarks: draw cost on the headless renderer, a busy board, the time to draw and to load
+# the image set, sound generation time and the audio players' memory, then the processor time
+# of 10 s of the game in a real (virtual) window beside a minimal SDL program drawing at the
+# same rate.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh --bench
@@ -18,6 +19,9 @@ seconds=$( { time build/bench/tools/artgen/artgen "$art" >/dev/null; } 2>&1 )
 echo "Drawing every image: ${seconds} s"
 rm -rf "$art"
 build/bench/bench/image_load_bench
+
+# Making every sound and track from nothing, and the players' memory with all of them loaded.
+build/bench/bench/audio_bench
 
 display=:97
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &

@@ -1,4 +1,6 @@
 // Verdalune: opens the game window and runs the frame loop.
+#include "audio/MusicBoxClass.h"
+#include "audio/NullAudio.h"
 #include "controller/FrameLoop.h"
 #include "controller/TestCard.h"
 #include "engine/OmegaImageList.h"
@@ -8,6 +10,7 @@
 #include "platform/Files.h"
 #include "platform/GameWindow.h"
 #include "platform/MessageBox.h"
+#include "platform/MixerAudio.h"
 #include "platform/PlatformError.h"
 
 #include <cstdio>
@@ -67,6 +70,15 @@ int main()
         return 1;
     }
 
+    // Without an audio device the game runs on silently.
+    std::unique_ptr<TAudioBackend> audio = TMixerAudio::Open();
+    if (!audio) audio = std::make_unique<TNullAudio>();
+    TMusicBox music(*audio);
+    music.Path = ProgramFolder() + "Music/";
+    music.LoadTracks();
+    music.SetVolume(100);
+    music.Request(0);
+
     TSystemClock clock;
     TOmegaTimer timer(clock);
     timer.SetTargetFPS(33);
@@ -75,6 +87,7 @@ int main()
     timer.SetFPSWarningFrames(10);
     timer.OnTimer = [&](TOmegaTimer&) {
         try {
+            music.Update();
             screen.SetSmoothFilter(false);
             screen.Clear(0, 0, 0, 255);
             screen.BeginScene();
@@ -91,5 +104,6 @@ int main()
     timer.SetEnabled(true);
     RunFrameLoop(*window, timer, input, keepRunning);
     timer.SetEnabled(false);
+    music.StopAll();
     return 0;
 }

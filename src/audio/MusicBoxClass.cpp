@@ -1,0 +1,121 @@
+// Music by kind, cross-faded through one shared volume.
+#include "MusicBoxClass.h"
+
+#include <algorithm>
+
+namespace {
+
+struct TrackInfo {
+    const char* file;
+    bool loops;
+};
+
+// The level-clear and game-over jingles play once and then leave silence.
+constexpr std::array<TrackInfo, TMusicBox::TrackCount> kTracks = {{
+    {"Splash.ogg", true},
+    {"Story.ogg", true},
+    {"Map.ogg", true},
+    {"TargetFruits.ogg", true},
+    {"CollectFruits.ogg", true},
+    {"BeatMonster.ogg", true},
+    {"FindFlowers.ogg", true},
+    {"ClearTiles.ogg", true},
+    {"ElowaIsland.ogg", true},
+    {"BonusStage.ogg", true},
+    {"LevelClear.ogg", false},
+    {"TimeRun.ogg", true},
+    {"GameOver.ogg", false},
+    {"Victory.ogg", true},
+}};
+
+// Kind 10 is never asked for; it shares the collect-fruits music.
+constexpr std::array<int, TMusicBox::KindCount> kTrackOfKind = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 4, 10, 11, 12, 13};
+
+}  // namespace
+
+TMusicBox::TMusicBox(TAudioBackend& backend)
+    : backend_(backend)
+{
+}
+
+TMusicBox::~TMusicBox()
+{
+    freeAll();
+}
+
+int TMusicBox::TrackOfKind(int kind)
+{
+    if (kind < 0 || kind >= KindCount) return -1;
+    return kTrackOfKind[kind];
+}
+
+const char* TMusicBox::TrackFile(int track)
+{
+    return kTracks.at(track).file;
+}
+
+bool TMusicBox::TrackLoops(int track)
+{
+    return kTracks.at(track).loops;
+}
+
+bool TMusicBox::TrackLoaded(int track) const
+{
+    return track >= 0 && track < TrackCount && tracks_[track] != kNoSound;
+}
+
+void TMusicBox::LoadTracks()
+{
+    freeAll();
+    for (int track = 0; track < TrackCount; ++track) {
+        tracks_[track] = backend_.OpenMusic(Path + kTracks[track].file, kTracks[track].loops);
+        backend_.SetVolume(tracks_[track], fadeVolume_);
+    }
+}
+
+void TMusicBox::Request(int kind)
+{
+    const int track = TrackOfKind(kind);
+    if (track < 0 || track == currentTrack_) return;
+    nextTrack_ = track;
+    fadeState_ = TMusicFadeState::FadingOut;
+}
+
+void TMusicBox::Update()
+{
+    if (fadeState_ == TMusicFadeState::FadingOut) {
+        fadeVolume_ -= FadeOutStep;
+        if (fadeVolume_ < 0) {
+            fadeVolume_ = 0;
+            fadeState_ = TMusicFadeState::FadingIn;
+            for (const TSoundHandle sound : tracks_) backend_.Stop(sound);
+            currentTrack_ = nextTrack_;
+            backend_.SetVolume(tracks_[currentTrack_], 0);
+            backend_.Play(tracks_[currentTrack_]);
+        }
+    } else {
+        fadeVolume_ += FadeInStep;
+    }
+    // Never louder than asked, in either direction of the fade: a volume turned down while
+    // the old track fades out (the game losing focus) is heard at once.
+    fadeVolume_ = std::min(fadeVolume_, volume_);
+    for (const TSoundHandle sound : tracks_) backend_.SetVolume(sound, fadeVolume_);
+}
+
+void TMusicBox::SetVolume(int volume)
+{
+    volume_ = std::clamp(volume, 0, 100);
+}
+
+void TMusicBox::StopAll()
+{
+    for (const TSoundHandle sound : tracks_) backend_.Stop(sound);
+}
+
+void TMusicBox::freeAll()
+{
+    for (TSoundHandle& sound : tracks_) {
+        backend_.Free(sound);
+        sound = kNoSound;
+    }
+}

@@ -1,0 +1,21 @@
+// How any game component plays an effect: by its name only. The main window makes one from
+// its effect player and hands copies to the components; a default one plays nothing, and a
+// test may make one that records the names.
+#pragma once
+
+#include <functional>
+#include <string>
+
+class TSFXPlayer;
+
+class TPlaySound {
+public:
+    TPlaySound() = default;
+    explicit TPlaySound(TSFXPlayer& player);
+    explicit TPlaySound(std::function<void(const std::string& name)> play);
+
+    void operator()(const std::string& name) const;
+
+private:
+    std::function<void(const std::string& name)> play_;
+};

@@ -1,0 +1,99 @@
+// Effects by name on a fixed table of voices.
+#include "SFXPlayerClass.h"
+
+#include "platform/FolderFiles.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kPolyphonicNames[] = {
+    "FruitBounce1", "FruitBounce2", "FruitBounce3", "FruitMatch", "LockerBreak", "ScoreCount", "LockerBounce",
+};
+constexpr const char* kEffectExtension = ".ogg";
+
+}  // namespace
+
+TSFXPlayer::TSFXPlayer(TAudioBackend& backend)
+    : backend_(backend)
+{
+}
+
+TSFXPlayer::~TSFXPlayer()
+{
+    freeAll();
+}
+
+bool TSFXPlayer::IsPolyphonic(const std::string& name)
+{
+    return std::ranges::find(kPolyphonicNames, name) != std::end(kPolyphonicNames);
+}
+
+void TSFXPlayer::LoadAll()
+{
+    freeAll();
+    const std::string extension = kEffectExtension;
+    for (const std::string& file : FilesInFolder(Path, extension)) {
+        const std::string name = file.substr(0, file.size() - extension.size());
+        const int voices = IsPolyphonic(name) ? PolyphonicVoices : 1;
+        for (int voice = 0; voice < voices; ++voice) {
+            if (!loadVoice(name, Path + file)) return;
+        }
+    }
+}
+
+bool TSFXPlayer::loadVoice(const std::string& name, const std::string& path)
+{
+    if (slotsUsed_ == SlotCount) return false;
+    const TSoundHandle sound = backend_.LoadEffect(path);
+    if (sound == kNoSound) return true;
+    backend_.SetVolume(sound, volume_);
+    slots_[slotsUsed_] = Slot{sound, name};
+    ++slotsUsed_;
+    return true;
+}
+
+void TSFXPlayer::Play(const std::string& name)
+{
+    int first = -1;
+    for (int slot = 0; slot < slotsUsed_; ++slot) {
+        if (slots_[slot].name == name) {
+            first = slot;
+            break;
+        }
+    }
+    if (first < 0) return;
+
+    int chosen = first;
+    if (IsPolyphonic(name)) {
+        // The voices of one effect are consecutive; fewer than five when the table ran out.
+        for (int slot = first; slot < std::min(first + PolyphonicVoices, slotsUsed_); ++slot) {
+            if (slots_[slot].name != name) break;
+            if (!backend_.IsPlaying(slots_[slot].sound)) {
+                chosen = slot;
+                break;
+            }
+        }
+    }
+    backend_.Play(slots_[chosen].sound);
+}
+
+void TSFXPlayer::SetVolume(int volume)
+{
+    volume_ = std::clamp(volume, 0, 100);
+    for (int slot = 0; slot < slotsUsed_; ++slot) backend_.SetVolume(slots_[slot].sound, volume_);
+}
+
+void TSFXPlayer::StopAll()
+{
+    for (int slot = 0; slot < slotsUsed_; ++slot) backend_.Stop(slots_[slot].sound);
+}
+
+void TSFXPlayer::freeAll()
+{
+    for (int slot = 0; slot < slotsUsed_; ++slot) {
+        backend_.Free(slots_[slot].sound);
+        slots_[slot] = Slot{};
+    }
+    slotsUsed_ = 0;
+}

@@ -1,0 +1,53 @@
+// The game's sound effects: every file of the sounds folder is opened once at start-up and
+// played by its name. The effects heard many times at once (fruits landing, matches, crates
+// breaking, score counting) get five voices; every other effect restarts its single voice.
+#pragma once
+
+#include "AudioBackend.h"
+
+#include <array>
+#include <string>
+
+class TSFXPlayer {
+public:
+    static constexpr int SlotCount = 73;
+    static constexpr int PolyphonicVoices = 5;
+
+    explicit TSFXPlayer(TAudioBackend& backend);
+    ~TSFXPlayer();
+    TSFXPlayer(const TSFXPlayer&) = delete;
+    TSFXPlayer& operator=(const TSFXPlayer&) = delete;
+
+    // The sounds folder, ending with '/'.
+    std::string Path;
+
+    // Opens every "*.ogg" of Path in the order the folder lists them; a file that does not
+    // open takes no slot, and nothing is stored beyond the last slot.
+    void LoadAll();
+    // Restarts the effect's voice; for a polyphonic effect the first idle one of its five,
+    // or the first when all five play. An unknown name plays nothing.
+    void Play(const std::string& name);
+    // Clamped to 0..100 and applied at once to every loaded effect.
+    void SetVolume(int volume);
+    int Volume() const { return volume_; }
+    void StopAll();
+
+    static bool IsPolyphonic(const std::string& name);
+    int SlotsUsed() const { return slotsUsed_; }
+    const std::string& SlotName(int slot) const { return slots_.at(slot).name; }
+    TSoundHandle SlotSound(int slot) const { return slots_.at(slot).sound; }
+
+private:
+    struct Slot {
+        TSoundHandle sound = kNoSound;
+        std::string name;
+    };
+    void freeAll();
+    // Opens one voice into the next free slot; false when the table is full.
+    bool loadVoice(const std::string& name, const std::string& path);
+
+    TAudioBackend& backend_;
+    std::array<Slot, SlotCount> slots_;
+    int slotsUsed_ = 0;
+    int volume_ = 70;
+};
