@@ -45,8 +45,8 @@ bool TPlayerProgress::readRecord(const std::string& path, TPlayerRecord& record)
                              std::to_string(kPlayerRecordSize));
         record = DecodePlayerRecord(*bytes, DefaultPlayerRecord);
         return true;
-    } catch (const TFileError& error) {
-        if (OnFileError) OnFileError(path, error.what());
+    } catch (const TFileError&) {
+        // Not reported here: the player is told by the corruption notice when they press Play.
         record = DefaultPlayerRecord;
         return false;
     }

@@ -69,3 +69,18 @@ std::string EnsureSaveFolderAccess(TSaveFiles& files, const std::string& saveFol
     }
     return saveFolder;
 }
+
+std::optional<std::string> PrepareSaveFolder(TSaveFiles& files, const TEnvironment& environment,
+                                             const std::function<void(const std::string& message)>& showMessage)
+{
+    std::string base;
+    try {
+        base = FindSaveBaseFolder(environment);
+    } catch (const TSaveFolderError& error) {
+        if (showMessage) showMessage(error.what());
+        return std::nullopt;
+    }
+    const std::string folder = SaveFolderIn(base);
+    CreateSaveFolders(files, base, folder, showMessage);
+    return EnsureSaveFolderAccess(files, folder);
+}

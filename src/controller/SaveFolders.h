@@ -33,6 +33,11 @@ std::string SaveFolderIn(const std::string& saveBaseFolder);
 void CreateSaveFolders(TSaveFiles& files, const std::string& saveBaseFolder, const std::string& saveFolder,
                        const std::function<void(const std::string& message)>& showMessage);
 
+// Start-up's steps in order: the base folder, both folders created, a usable folder chosen.
+// Nothing when there is no base folder: the access message was shown and start-up ends.
+std::optional<std::string> PrepareSaveFolder(TSaveFiles& files, const TEnvironment& environment,
+                                             const std::function<void(const std::string& message)>& showMessage);
+
 // The folder to save in: `saveFolder` itself when its "Names.dat" is missing or can be
 // opened for reading and writing, else the first of its subfolders "1/", "2/" … "9999/"
 // that is missing (and is then created) or usable; `saveFolder` when none is.

@@ -70,7 +70,7 @@ TEST_F(SessionFixture, ShortFileIsCorruptAndKeptAside)
     EXPECT_TRUE(session.Progress.ProfileCorrupt);
     EXPECT_EQ(score, 0) << "the player starts afresh";
     EXPECT_EQ(files.Files.at(sav("ANNA") + ".bad"), original);
-    EXPECT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports.empty()) << "told once, by the corruption notice";
 
     score = 50;
     session.RoundClear();
@@ -123,6 +123,7 @@ TEST_F(SessionFixture, BadFileThatCannotBeMovedIsNeverOverwritten)
     start({"ANNA"});
     session.LoadSelectedPlayer();
     EXPECT_TRUE(session.Progress.ProfileCorrupt);
+    EXPECT_EQ(reports.size(), 1u) << "the file could not be kept aside";
     score = 10;
     session.Close();
     EXPECT_EQ(files.Files.at(sav("ANNA")), (std::vector<std::uint8_t>{9, 9, 9}));
@@ -130,6 +131,21 @@ TEST_F(SessionFixture, BadFileThatCannotBeMovedIsNeverOverwritten)
     session.RoundClear();
     EXPECT_EQ(files.Files.at(sav("ANNA") + ".bad"), (std::vector<std::uint8_t>{9, 9, 9}));
     EXPECT_EQ(scoreIn(sav("ANNA")), 10);
+}
+
+TEST_F(SessionFixture, UnreadableSharedFilesAreKeptAsideAndReportedOnce)
+{
+    const std::vector<std::uint8_t> names = namesFile({"ANNA", "BEN"});
+    files.Files[kFolder + "Names.dat"] = names;
+    files.Files[kFolder + "HighScores.dat"] = {7};
+    files.Unreadable = {kFolder + "Names.dat", kFolder + "HighScores.dat"};
+    session.Startup();
+    EXPECT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(session.Names.IsEmpty());
+    EXPECT_EQ(session.HighScores.Table(), InitialHighScores());
+    session.Close();
+    EXPECT_EQ(files.Files.at(kFolder + "Names.dat.bad"), names);
+    EXPECT_EQ(files.Files.at(kFolder + "HighScores.dat.bad"), (std::vector<std::uint8_t>{7}));
 }
 
 TEST_F(SessionFixture, PaddingByteIsKept)

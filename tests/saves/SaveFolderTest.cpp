@@ -87,4 +87,16 @@ TEST(SaveFolder, ReadOnlyPlayerListMovesToNumberedSubfolders)
     EXPECT_EQ(EnsureSaveFolderAccess(stuck, folder), folder) << "nothing better found";
 }
 
+TEST(SaveFolder, StartUpSteps)
+{
+    TMemorySaveFiles files;
+    std::vector<std::string> messages;
+    const auto show = [&](const std::string& m) { messages.push_back(m); };
+    EXPECT_EQ(PrepareSaveFolder(files, environmentOf({{"HOME", "/home/anna"}}), show),
+              "/home/anna/.local/share/Verdalune DE/");
+    EXPECT_TRUE(files.FolderExists("/home/anna/.local/share/Verdalune DE"));
+    EXPECT_EQ(PrepareSaveFolder(files, environmentOf({}), show), std::nullopt);
+    EXPECT_EQ(messages, (std::vector<std::string>{"Error: could not access game save folder."}));
+}
+
 }  // namespace
