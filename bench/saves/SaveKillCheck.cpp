@@ -10,7 +10,7 @@
 #include "controller/GameOptionsClass.h"
 #include "controller/HighScoresClass.h"
 #include "controller/NameListClass.h"
-#include "controller/PlayerProgress.h"
+#include "controller/PlayerProgressClass.h"
 #include "platform/PlatformError.h"
 #include "platform/SaveFiles.h"
 

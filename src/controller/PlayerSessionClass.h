@@ -7,7 +7,7 @@
 #include "HighScoresClass.h"
 #include "NameListClass.h"
 #include "PlayerNames.h"
-#include "PlayerProgress.h"
+#include "PlayerProgressClass.h"
 
 #include <functional>
 #include <string>

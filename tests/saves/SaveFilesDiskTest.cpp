@@ -94,6 +94,18 @@ TEST(DiskSaveFiles, WriteThatFailsPartWayKeepsTheOldFile)
     }
 }
 
+TEST(DiskSaveFiles, ReadOnlyFileStillLoads)
+{
+    if (geteuid() == 0) GTEST_SKIP() << "the administrator may write any file";
+    TTempFolder folder;
+    TDiskSaveFiles files;
+    const std::string path = folder.Path + "ANNA.sav";
+    files.WriteFile(path, pattern(1360, 3));
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    EXPECT_EQ(files.ReadFile(path), pattern(1360, 3));
+    EXPECT_FALSE(files.CanReadWrite(path));
+}
+
 TEST(DiskSaveFiles, FoldersMovesAndDeletes)
 {
     TTempFolder folder;

@@ -1,4 +1,4 @@
-#include "PlayerProgress.h"
+#include "PlayerProgressClass.h"
 
 #include "PlayerNames.h"
 #include "platform/PlatformError.h"
