@@ -183,6 +183,7 @@ int main(int argc, char** argv)
     std::uniform_int_distribution<int> delayMicroseconds(0, 3000);
     long base = 1;
     int badFiles = 0, killsMidSave = 0, filesChecked = 0;
+    long savesStarted = 0;
 
     for (int round = 0; round < rounds; ++round) {
         shared->Ready = 0;
@@ -225,13 +226,15 @@ int main(int argc, char** argv)
                 held[static_cast<std::size_t>(kind)] = after;
             }
             highest = std::max(highest, started);
+            if (started >= base) savesStarted += started - base + 1;
         }
         killsMidSave += midSave ? 1 : 0;
         base = highest + 1;
     }
 
-    std::printf("%s saves: %d kills (%d while a save was running), %d files checked, %d neither old nor new\n",
-                inPlace ? "in-place" : "atomic", rounds, killsMidSave, filesChecked, badFiles);
+    std::printf("%s saves: %d kills (%d while a save was running) after %ld saves, %d files checked, "
+                "%d neither old nor new\n",
+                inPlace ? "in-place" : "atomic", rounds, killsMidSave, savesStarted, filesChecked, badFiles);
     if (ownFolder) std::filesystem::remove_all(folder);
     return badFiles == 0 ? 0 : 1;
 }

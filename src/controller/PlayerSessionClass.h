@@ -28,6 +28,8 @@ class TPlayerSession {
 public:
     // `saveFolder` ends with '/'.
     TPlayerSession(TSaveFiles& files, const std::string& saveFolder, TPlayerRecordOwners& owners);
+    TPlayerSession(const TPlayerSession&) = delete;   // its parts report to this very object
+    TPlayerSession& operator=(const TPlayerSession&) = delete;
 
     TGameOptions Options;
     TNameList Names;
