@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr std::size_t kMaxSaveFileBytes = 64u << 20;
+
 [[noreturn]] void fail(const std::string& what, const std::string& path, int error)
 {
     throw TFileError(what + " " + path + ": " + std::strerror(error));
@@ -114,8 +116,8 @@ std::vector<std::uint8_t> TDiskSaveFiles::ReadFile(const std::string& path) cons
         }
         if (n == 0) break;
         bytes.insert(bytes.end(), chunk, chunk + n);
-        // No save file is anywhere near this; a huge file is not ours and is not read whole.
-        if (bytes.size() > (1u << 20)) throw TFileError("file too large: " + path);
+        // Far above any record or island picture: a file this size is not ours and is not read whole.
+        if (bytes.size() > kMaxSaveFileBytes) throw TFileError("file too large: " + path);
     }
     return bytes;
 }

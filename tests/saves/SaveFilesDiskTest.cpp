@@ -58,6 +58,10 @@ TEST(DiskSaveFiles, WriteReplacesWholeAndLeavesNoTemporary)
     EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"ANNA.sav"}));
     files.WriteFile(path, {});
     EXPECT_TRUE(files.ReadFile(path).empty());
+    const std::vector<std::uint8_t> picture = pattern(800 * 600 * 3 + 54, 4);   // an island picture
+    files.WriteFile(folder.Path + "ANNA.bmp", picture);
+    EXPECT_EQ(files.ReadFile(folder.Path + "ANNA.bmp"), picture);
+    files.DeleteFile(folder.Path + "ANNA.bmp");
     EXPECT_THROW(files.ReadFile(folder.Path + "none.sav"), TFileError);
     EXPECT_FALSE(files.CanReadWrite(folder.Path + "none.sav"));
     EXPECT_TRUE(files.CanReadWrite(path));
