@@ -1,7 +1,7 @@
 // Effects by name on a fixed table of voices.
 #include "SFXPlayerClass.h"
 
-#include "platform/FolderFiles.h"
+#include "platform/Files.h"
 
 #include <algorithm>
 
@@ -33,7 +33,7 @@ void TSFXPlayer::LoadAll()
 {
     freeAll();
     const std::string extension = kEffectExtension;
-    for (const std::string& file : FilesInFolder(Path, extension)) {
+    for (const std::string& file : ListFolderFiles(Path, extension)) {
         const std::string name = file.substr(0, file.size() - extension.size());
         const int voices = IsPolyphonic(name) ? PolyphonicVoices : 1;
         for (int voice = 0; voice < voices; ++voice) {
