@@ -88,7 +88,8 @@ const std::map<std::string, std::string>& drawnImages()
               "WindowDoneButton", "WindowBackButton", "InGameResumeButton", "InGameRestartButton",
               "InGameOptionsButton", "InGameHelpButton", "InGameToMapButton", "VolumeMinusButton", "VolumePlusButton",
               "CheckBoxSound", "CheckBoxMusic", "CheckBoxFullscreen", "CheckBoxTutorial", "VolumeBar", "VolumeFill",
-              "ConfirmWindow", "OptionsWindow", "InfoWindow", "StageResultWindow", "InGameMenuWindow", "BlackRect"})
+              "ConfirmWindow", "OptionsWindow", "InfoWindow", "StageResultWindow", "InGameMenuWindow", "LeftPanel",
+              "BlackRect"})
             images.emplace(name, "Images/");
         for (const char* name :
              {"PlayButton", "OptionsButton", "TrophiesButton", "HighScoresButton", "HelpButton", "ExitButton",

@@ -371,6 +371,33 @@ void paintShopWindow(cairo_t* cr, int)
     CutButtonWell(cr, 157 + normal.X - 0.5, 490 + normal.Y - 0.5, normal.W + 1, normal.H + 3.5, 14);
 }
 
+// The side panel of a level: it slides in from the screen's left edge, so only its right
+// side carries the frame. Wells mark where the game puts the level digits, the objective
+// logo, the tools wall, the shuffle glass, the score and the menu button.
+void paintLeftPanel(cairo_t* cr, int)
+{
+    cairo_save(cr);
+    cairo_translate(cr, -16, -12);
+    PaintWindow(cr, 190, 626, TWindowLook{nullptr, false});
+    cairo_restore(cr);
+    TCaptionStyle style;
+    style.CapHeight = 10;
+    style.Outline = Hex(0x0b2444);
+    style.OutlineWidth = 2;
+    style.Top = Hex(0xfff7a8);
+    style.Bottom = Hex(0xffc93a);
+    PaintCaptionLeft(cr, "LEVEL", 12, 25, 44, style);
+    PaintWell(cr, 56, 12, 42, 27, 9);
+    PaintWell(cr, 8, 50, 140, 132, 14);
+    PaintWell(cr, 16, 186, 126, 156, 12);
+    cairo_arc(cr, 73.5, 406.5, 49, 0, 2 * M_PI);
+    SetColor(cr, Hex(0x0b2444), 0.42);
+    cairo_fill(cr);
+    SoftLight(cr, 73.5, 406.5, 52, Hex(0x9fe0ff), 0.18);
+    PaintCaption(cr, "PUNKTE", 80, 466, 80, style);
+    PaintWell(cr, 16, 472, 128, 22, 10);
+}
+
 void paintBlackRect(cairo_t* cr, int)
 {
     SetColor(cr, TRgb{0, 0, 0});
@@ -402,5 +429,6 @@ void RegisterWidgetArt(TArtCatalog& catalog)
     catalog.Add({"NameListWindow", "Images/Menu/", TArtFormat::Png, 1, 1, 340, 312, paintNameListWindow});
     catalog.Add({"AddNameWindow", "Images/Menu/", TArtFormat::Png, 1, 1, 380, 190, paintAddNameWindow});
     catalog.Add({"ShopWindow", "Images/ElowaIsland/", TArtFormat::Png, 1, 1, 410, 540, paintShopWindow});
+    catalog.Add({"LeftPanel", "Images/", TArtFormat::Png, 1, 1, 170, 600, paintLeftPanel});
     catalog.Add({"BlackRect", "Images/", TArtFormat::Png, 1, 1, 400, 300, paintBlackRect});
 }

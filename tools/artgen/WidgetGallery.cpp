@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kPageWidth = 1600;
+constexpr int kPageWidth = 1700;
 
 class TGallery {
 public:
@@ -142,21 +142,22 @@ void WriteWidgetGalleryPage(const TArtCatalog& catalog, const std::string& path)
           {"VolumeMinusButton", 0, 146, 48, false},  {"VolumePlusButton", 1, 300, 48, false},
           {"VolumeMinusButton", 0, 146, 80, false},  {"VolumePlusButton", 0, 300, 80, false},
           {"CreditsButton", 0, 67, 155, false},      {"WindowOKButton", 1, 196, 155, false}}},
-        {"ConfirmWindow", 400, 0, {{"WindowYesButton", 1, 55, 102, true}, {"WindowNoButton", 0, 178, 102, true}}},
-        {"AddNameWindow", 780, 0, {{"WindowOKButton", 3, 75, 135, false}, {"WindowCancelButton", 0, 209, 135, false}}},
-        {"InfoWindow", 1200, 0, {{"WindowOKButton", 0, 119, 259, false}}},
+        {"ConfirmWindow", 390, 0, {{"WindowYesButton", 1, 55, 102, true}, {"WindowNoButton", 0, 178, 102, true}}},
+        {"AddNameWindow", 750, 0, {{"WindowOKButton", 3, 75, 135, false}, {"WindowCancelButton", 0, 209, 135, false}}},
+        {"InfoWindow", 1150, 0, {{"WindowOKButton", 0, 119, 259, false}}},
         {"NameListWindow", 20, 340,
          {{"NameListNewButton", 0, 52, 261, false},
           {"NameListDeleteButton", 3, 133, 261, false},
           {"WindowOKButton", 1, 221, 260, false}}},
-        {"InGameMenuWindow", 400, 340,
+        {"InGameMenuWindow", 380, 340,
          {{"InGameResumeButton", 1, 71, 124, false},
           {"InGameRestartButton", 3, 71, 175, false},
           {"InGameOptionsButton", 0, 71, 226, false},
           {"InGameHelpButton", 2, 71, 277, false},
           {"InGameToMapButton", 0, 71, 347, false}}},
-        {"StageResultWindow", 730, 340, {{"WindowOKButton", 0, 118, 307, false}}},
-        {"ShopWindow", 1100, 340, {{"WindowDoneButton", 0, 157, 490, true}}},
+        {"StageResultWindow", 700, 340, {{"WindowOKButton", 0, 118, 307, false}}},
+        {"ShopWindow", 1060, 340, {{"WindowDoneButton", 0, 157, 490, true}}},
+        {"LeftPanel", 1500, 340, {}},
     };
 
     // Measure the states section on a scratch surface first, so the page fits it exactly.
@@ -167,7 +168,7 @@ void WriteWidgetGalleryPage(const TArtCatalog& catalog, const std::string& path)
     cairo_surface_destroy(scratch);
 
     const double windowsTop = 60 + statesHeight + 60;
-    const int height = static_cast<int>(windowsTop + 900 + 140);
+    const int height = static_cast<int>(windowsTop + 1080);
     cairo_surface_t* page = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kPageWidth, height);
     cairo_t* cr = cairo_create(page);
     cairo_pattern_t* sea = cairo_pattern_create_linear(0, 0, 0, height);
@@ -186,17 +187,18 @@ void WriteWidgetGalleryPage(const TArtCatalog& catalog, const std::string& path)
     drawVolumeBar(cr, gallery, 20 + 159, 45, 86, true);
     drawVolumeBar(cr, gallery, 20 + 159, 77, 49, false);
     // The darkener at its full strength over a strip of the page.
-    cairo_rectangle(cr, 20, 920, kPageWidth - 40, 90);
+    cairo_rectangle(cr, 20, 970, kPageWidth - 40, 90);
     cairo_clip(cr);
     cairo_push_group(cr);
-    gallery.tile(cr, "BlackRect", 0, 20, 920);
-    gallery.tile(cr, "BlackRect", 0, 420, 920);
-    gallery.tile(cr, "BlackRect", 0, 820, 920);
-    gallery.tile(cr, "BlackRect", 0, 1220, 920);
+    gallery.tile(cr, "BlackRect", 0, 20, 970);
+    gallery.tile(cr, "BlackRect", 0, 420, 970);
+    gallery.tile(cr, "BlackRect", 0, 820, 970);
+    gallery.tile(cr, "BlackRect", 0, 1220, 970);
+    gallery.tile(cr, "BlackRect", 0, 1620, 970);
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, 140 / 255.0);
     cairo_restore(cr);
-    label(cr, 30, windowsTop + 960, "BlackRect at the darkener's full alpha (140)", 13, Hex(0xffffff));
+    label(cr, 30, windowsTop + 1010, "BlackRect at the darkener's full alpha (140)", 13, Hex(0xffffff));
 
     cairo_destroy(cr);
     const cairo_status_t status = cairo_surface_write_to_png(page, path.c_str());
