@@ -39,7 +39,8 @@ void TGameButton::MouseMove(int x, int y, int& cursorToShow)
     } else if (!hovered_ && wasHovered) {
         if (OnDeactivate) OnDeactivate(*this);
     }
-    if (hovered_) cursorToShow = crHandPoint;
+    // The entry handler may have hidden or disabled the button.
+    if (hovered_ && Visible && Enabled) cursorToShow = crHandPoint;
 }
 
 void TGameButton::MouseDown(int x, int y, int button)
