@@ -89,7 +89,7 @@ const std::map<std::string, std::string>& drawnImages()
               "InGameOptionsButton", "InGameHelpButton", "InGameToMapButton", "VolumeMinusButton", "VolumePlusButton",
               "CheckBoxSound", "CheckBoxMusic", "CheckBoxFullscreen", "CheckBoxTutorial", "VolumeBar", "VolumeFill",
               "ConfirmWindow", "OptionsWindow", "InfoWindow", "StageResultWindow", "InGameMenuWindow", "LeftPanel",
-              "BlackRect"})
+              "InGameMenuButton", "BlackRect"})
             images.emplace(name, "Images/");
         for (const char* name :
              {"PlayButton", "OptionsButton", "TrophiesButton", "HighScoresButton", "HelpButton", "ExitButton",

@@ -48,6 +48,8 @@ const TButtonArt kButtons[] = {
     {"InGameOptionsButton", "Images/", 1, 3, 150, 44, kOrange, "OPTIONEN", false},
     {"InGameHelpButton", "Images/", 1, 3, 150, 44, kOrange, "HILFE", false},
     {"InGameToMapButton", "Images/", 1, 3, 150, 44, kBlue, "ZUR KARTE", false},
+    // Opens the in-game menu from the side panel, at the panel's (36, 529).
+    {"InGameMenuButton", "Images/", 3, 1, 100, 40, kOrange, "MEN\xDC", false},
 };
 
 void addButton(TArtCatalog& catalog, const TButtonArt& art)

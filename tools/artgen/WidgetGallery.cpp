@@ -157,7 +157,7 @@ void WriteWidgetGalleryPage(const TArtCatalog& catalog, const std::string& path)
           {"InGameToMapButton", 0, 71, 347, false}}},
         {"StageResultWindow", 700, 340, {{"WindowOKButton", 0, 118, 307, false}}},
         {"ShopWindow", 1060, 340, {{"WindowDoneButton", 0, 157, 490, true}}},
-        {"LeftPanel", 1500, 340, {}},
+        {"LeftPanel", 1500, 340, {{"InGameMenuButton", 0, 36, 529, false}}},
     };
 
     // Measure the states section on a scratch surface first, so the page fits it exactly.
