@@ -10,7 +10,6 @@
 #include "board/GeneralDataClass.h"
 
 #include <functional>
-#include <memory>
 #include <string>
 
 class TOmegaImageList;
@@ -21,6 +20,9 @@ public:
     static constexpr int MessageKindCount = 10;
 
     TGameConfirmWindow(TOmegaImageList& images, TGlobalGameText& globGameText, TPlaySound playSound);
+    // Its window and buttons report back to this very object.
+    TGameConfirmWindow(const TGameConfirmWindow&) = delete;
+    TGameConfirmWindow& operator=(const TGameConfirmWindow&) = delete;
 
     int Left = 0;
     int Top = 0;
