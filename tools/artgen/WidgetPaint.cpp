@@ -363,11 +363,12 @@ void PaintWindow(cairo_t* cr, double w, double h, const TWindowLook& look)
     }
 
     if (look.HeaderBand) {
-        RoundedRectPath(cr, panel.X + 10, panel.Y + 5, panel.W - 20, 30, 12);
+        // The game writes its titles with their letters' middle about 22 below the window's top.
+        RoundedRectPath(cr, panel.X + 8, panel.Y + 1.5, panel.W - 16, 25, 11);
         SetColor(cr, Hex(0x0b2444), 0.35);
         cairo_fill(cr);
-        cairo_move_to(cr, panel.X + 22, panel.Y + 36.5);
-        cairo_line_to(cr, panel.X + panel.W - 22, panel.Y + 36.5);
+        cairo_move_to(cr, panel.X + 22, panel.Y + 29.5);
+        cairo_line_to(cr, panel.X + panel.W - 22, panel.Y + 29.5);
         SetColor(cr, Hex(0xffe680), 0.55);
         cairo_set_line_width(cr, 1.2);
         cairo_stroke(cr);
