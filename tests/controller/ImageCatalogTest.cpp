@@ -83,6 +83,19 @@ const std::map<std::string, std::string>& drawnImages()
             images.emplace(name, "Images/");
         for (int island = 1; island <= 5; ++island)
             images.emplace("GameBG" + std::to_string(island), "Images/LateLoad/");
+        for (const char* name :
+             {"CreditsButton", "WindowOKButton", "WindowCancelButton", "WindowYesButton", "WindowNoButton",
+              "WindowDoneButton", "WindowBackButton", "InGameResumeButton", "InGameRestartButton",
+              "InGameOptionsButton", "InGameHelpButton", "InGameToMapButton", "VolumeMinusButton", "VolumePlusButton",
+              "CheckBoxSound", "CheckBoxMusic", "CheckBoxFullscreen", "CheckBoxTutorial", "VolumeBar", "VolumeFill",
+              "ConfirmWindow", "OptionsWindow", "InfoWindow", "StageResultWindow", "InGameMenuWindow", "LeftPanel",
+              "InGameMenuButton", "BlackRect"})
+            images.emplace(name, "Images/");
+        for (const char* name :
+             {"PlayButton", "OptionsButton", "TrophiesButton", "HighScoresButton", "HelpButton", "ExitButton",
+              "ChangePlayerLink", "NameListNewButton", "NameListDeleteButton", "NameListWindow", "AddNameWindow"})
+            images.emplace(name, "Images/Menu/");
+        images.emplace("ShopWindow", "Images/ElowaIsland/");
         return images;
     }();
     return drawn;
@@ -145,6 +158,39 @@ TEST(GeneratedImages, BoardTilesHaveTheSizesTheBoardDrawsThemAt)
         EXPECT_EQ(picture.Width / grid.Columns, c.TileWidth) << c.Name;
         EXPECT_EQ(picture.Height / grid.Rows, c.TileHeight) << c.Name;
     }
+}
+
+// Sizes the game's layout of windows and controls relies on: the option boxes' hit areas,
+// the volume fill's two halves, the darkener drawn twice its size, buttons that fit their
+// windows' rows.
+TEST(GeneratedImages, ControlsAndWindowsFitWhereTheGamePlacesThem)
+{
+    struct Case {
+        const char* Path;
+        int TileWidth, TileHeight;
+    };
+    const Case cases[] = {
+        {"Images/CheckBoxSound.png", 109, 24},      {"Images/CheckBoxMusic.png", 78, 24},
+        {"Images/CheckBoxFullscreen.png", 87, 24},  {"Images/CheckBoxTutorial.png", 112, 24},
+        {"Images/VolumeFill.png", 123, 22},         {"Images/BlackRect.png", 400, 300},
+        {"Images/InfoWindow.png", 336, 312},        {"Images/ConfirmWindow.png", 340, 150},
+        {"Images/WindowOKButton.png", 98, 38},      {"Images/WindowNoButton.png", 98, 38},
+        {"Images/Menu/OptionsButton.png", 164, 44}, {"Images/Menu/NameListNewButton.png", 78, 36},
+    };
+    const TSpriteTileCount tiles;
+    for (const Case& c : cases) {
+        const TPixels picture = LoadImageFile(kData + c.Path);
+        const std::string name = fs::path(c.Path).stem().string();
+        const TTileGrid grid = tiles.Lookup(name);
+        EXPECT_EQ(picture.Width / grid.Columns, c.TileWidth) << name;
+        EXPECT_EQ(picture.Height / grid.Rows, c.TileHeight) << name;
+    }
+    // The volume bar's frame leaves its fill window (16, 8)-(139, 19) open under a faint shine, and the options
+    // window's widgets stay inside the window: the plus buttons end at 300 + 24.
+    const TPixels bar = LoadImageFile(kData + "Images/VolumeBar.png");
+    EXPECT_GE(bar.Width, 139);
+    EXPECT_EQ(bar.Rgba[(16 * static_cast<std::size_t>(bar.Width) + 70) * 4 + 3], 0);
+    EXPECT_GE(LoadImageFile(kData + "Images/OptionsWindow.png").Width, 324);
 }
 
 TEST(GeneratedImages, BackgroundsFillTheScreen)

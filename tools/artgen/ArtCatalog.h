@@ -45,3 +45,4 @@ void RegisterBoardArt(TArtCatalog& catalog);
 void RegisterEffectsArt(TArtCatalog& catalog);
 void RegisterBackgroundArt(TArtCatalog& catalog);
 void RegisterFontArt(TArtCatalog& catalog);
+void RegisterWidgetArt(TArtCatalog& catalog);

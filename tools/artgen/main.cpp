@@ -1,7 +1,8 @@
 // artgen: draws the game's images into the data folder beside the executable.
 //   artgen DATA_FOLDER [--scale N] [--only NAME] [--missing]
 //   artgen --sheets FOLDER [--scale N]      review sheets of every image, in colour and grey,
-//                                           and a page of sample texts in every font
+//                                           a page of sample texts in every font and the
+//                                           widget gallery
 // The build makes one artgen per feature (ARTGEN_FEATURES names its registration), so that
 // changing one feature's art redraws only that feature's images; the whole-set artgen draws
 // everything and writes the review sheets.
@@ -10,6 +11,7 @@
 #include "ContactSheet.h"
 #ifdef ARTGEN_FONT_SAMPLE
 #include "FontArt.h"
+#include "WidgetGallery.h"
 #endif
 
 #include <cstdio>
@@ -57,7 +59,8 @@ int main(int argc, char** argv)
             int pages = WriteContactSheets(catalog, folder, scale);
 #ifdef ARTGEN_FONT_SAMPLE
             WriteFontSamplePage(folder + "FontSample.png");
-            ++pages;
+            WriteWidgetGalleryPage(catalog, folder + "WidgetGallery.png");
+            pages += 2;
 #endif
             std::printf("artgen: %d review sheets written to %s\n", pages, folder.c_str());
             return 0;
