@@ -1,0 +1,185 @@
+// verdalune-sandbox: a level board to play on with the whole move pipeline, its animations
+// and sounds. `verdalune-sandbox [level.qbl]`; without a file it plays a built-in board.
+// Mouse: click or drag to swap. Keys: N deals a new board, A toggles auto-play, F full
+// screen, Esc quits.
+#include "SandboxBoard.h"
+
+#include "audio/NullAudio.h"
+#include "audio/SFXPlayerClass.h"
+#include "board/LevelFileClass.h"
+#include "controller/FrameLoop.h"
+#include "controller/ImageCatalog.h"
+#include "controller/ImageLoading.h"
+#include "engine/GlobalGameTextClass.h"
+#include "engine/LoadedImageListClass.h"
+#include "engine/OmegaImageList.h"
+#include "engine/OmegaScreen.h"
+#include "engine/OmegaTimer.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/GameWindow.h"
+#include "platform/MixerAudio.h"
+#include "platform/PlatformError.h"
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kScreenWidth = 800;
+constexpr int kScreenHeight = 600;
+constexpr int kAutoMoveFrames = 25;   // auto-play makes a move this often
+
+class TSandbox final : public TWindowEvents {
+public:
+    TSandbox(TGameWindow& window, TOmegaTimer& timer, TOmegaImageList& images, TImageLoader& loader,
+             const TPlaySound& playSound, TBoardData level)
+        : window_(window), timer_(timer), images_(images), loader_(loader), text_(images),
+          level_(level), board_(images, playSound)
+    {
+        board_.LoadSizes();
+        text_.LoadSizes();
+        board_.Deal(level_);
+    }
+
+    bool KeepRunning = true;
+
+    void Frame()
+    {
+        if (autoPlay_ && ++autoTimer_ >= kAutoMoveFrames) {
+            autoTimer_ = 0;
+            TPoint a, b;
+            if (board_.FindMove(a, b)) {
+                board_.Board.MouseDown(0, 0, kMouseRight);
+                clickTile(a);
+                clickTile(b);
+            }
+        }
+        loader_.DrawLateImage("GameBG1", 0, 0);
+        board_.Frame();
+        const std::string caption = "FRUECHTE " + std::to_string(board_.LandedFruits);
+        text_.DrawText(32, 40, caption, 1.0f, 1, 140, 0, 2);
+        text_.DrawText(30, 38, caption, 1.0f, 1, 255, 0, 1);
+        if (autoPlay_) text_.DrawText(30, 70, "AUTO", 0.8f, 1, 255, 0, 0);
+    }
+
+    void MouseDown(int button, int x, int y) override
+    {
+        if (button == kMouseLeft) {
+            buttonDown_ = true;
+            board_.Board.SetDragging(true);
+        }
+        board_.Board.MouseDown(x, y, button);
+    }
+    void MouseMove(int x, int y) override
+    {
+        board_.Board.MouseMove(x, y);
+        // Dragging over a neighbour acts as the second click.
+        if (buttonDown_ && board_.Board.Dragging()) board_.Board.MouseDown(x, y, kMouseLeft);
+    }
+    void MouseUp(int button, int, int) override
+    {
+        if (button != kMouseLeft) return;
+        buttonDown_ = false;
+        board_.Board.SetDragging(false);
+    }
+    void KeyPress(char key) override
+    {
+        if (key == kKeyEscape) KeepRunning = false;
+        if (key == 'f' || key == 'F') window_.SetFullScreen(!window_.FullScreen());
+        if (key == 'n' || key == 'N') board_.Deal(level_);
+        if (key == 'a' || key == 'A') autoPlay_ = !autoPlay_;
+    }
+    void CloseRequested() override { KeepRunning = false; }
+    void FocusLost() override { timer_.SetEnabled(false); }
+    void FocusGained() override { timer_.SetEnabled(true); }
+    void Restored() override { timer_.SetEnabled(true); }
+
+private:
+    void clickTile(TPoint tile)
+    {
+        const TPoint at = TilePixel(tile, board_.Board.Left, board_.Board.Top);
+        board_.Board.MouseDown(at.X + kTilePixels / 2, at.Y + kTilePixels / 2, kMouseLeft);
+    }
+
+    TGameWindow& window_;
+    TOmegaTimer& timer_;
+    TOmegaImageList& images_;
+    TImageLoader& loader_;
+    TGlobalGameText text_;
+    TBoardData level_;
+    TSandboxBoard board_;
+    bool buttonDown_ = false;
+    bool autoPlay_ = false;
+    int autoTimer_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    TBoardData level = SandboxBuiltInBoard();
+    FruitKindCount = 5;
+    if (argc > 1) {
+        TLevelData data;
+        try {
+            ReadLevel(argv[1], data);
+        } catch (const TFileError& error) {
+            std::fprintf(stderr, "verdalune-sandbox: %s\n", error.what());
+            return 1;
+        }
+        level = data.Board;
+        FruitKindCount = data.FruitKinds;
+    }
+
+    std::unique_ptr<TGameWindow> window;
+    try {
+        window = std::make_unique<TGameWindow>("Verdalune Sandbox", kScreenWidth, kScreenHeight);
+    } catch (const TDisplayError& error) {
+        std::fprintf(stderr, "verdalune-sandbox cannot start: %s\n", error.what());
+        return 1;
+    }
+    TOmegaScreen screen(window->Device());
+    TOmegaImageList images(screen);
+    TSpriteTileCount tiles;
+    TLoadedImageList loaded;
+    TImageLoader loader(images, tiles, loaded, ProgramFolder(), ProgramFolder());
+    try {
+        loader.LoadFolderJpegsAndPngs(igMain);
+    } catch (const TFileError& error) {
+        std::fprintf(stderr, "verdalune-sandbox: %s\n", error.what());
+        return 1;
+    }
+
+    // Without an audio device the sandbox runs on silently.
+    std::unique_ptr<TAudioBackend> audio = TMixerAudio::Open();
+    if (!audio) audio = std::make_unique<TNullAudio>();
+    TSFXPlayer sounds(*audio);
+    sounds.Path = ProgramFolder() + "Sounds/";
+    sounds.LoadAll();
+
+    TSystemClock clock;
+    TOmegaTimer timer(clock);
+    timer.SetTargetFPS(33);
+    timer.SetMinFPS(10);
+    timer.SetMaxFPS(0);
+    TSandbox sandbox(*window, timer, images, loader, TPlaySound(sounds), level);
+    timer.OnTimer = [&](TOmegaTimer&) {
+        try {
+            screen.SetSmoothFilter(false);
+            screen.Clear(0, 0, 0, 255);
+            screen.BeginScene();
+            sandbox.Frame();
+            screen.EndScene();
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "frame error: %s\n", error.what());
+        }
+    };
+    timer.SetEnabled(true);
+    RunFrameLoop(*window, timer, sandbox, sandbox.KeepRunning);
+    timer.SetEnabled(false);
+    sounds.StopAll();
+    return 0;
+}
