@@ -46,6 +46,12 @@ void TMovePipeline::Connect()
         GroupingEffectComplete(data, tile);
     };
     parts_.Falling.OnGroundHit = [this](TFallingFruits&, int colour, int column) { GroundHit(colour, column); };
+    parts_.Falling.OnMonsterHitCheck = [this](const void*, TPoint pos, bool& hitting, bool& absorbing) {
+        if (OnFruitHitsMonsterQuestion) OnFruitHitsMonsterQuestion(pos, hitting, absorbing);
+    };
+    parts_.Falling.OnDustEffectRequest = [this](TFallingFruits&, int x, int y) {
+        if (OnFruitDust) OnFruitDust(x, y);
+    };
 }
 
 void TMovePipeline::SwapEffectRequest(const TSwappedObjectsData& data, bool matchOccurs)

@@ -58,6 +58,10 @@ public:
     std::function<void(TPoint tilePos)> OnFlowerCollected;
     // A grouped tile was cleared and its fruit handed to the falling fruits: its bomb, the enemies.
     std::function<void(const TBoardData& board, const TSimpleObjectArray& tile)> OnTileCleared;
+    // A falling fruit asks whether it hits the boss, or is swallowed by it.
+    std::function<void(TPoint fruitPos, bool& hitting, bool& absorbing)> OnFruitHitsMonsterQuestion;
+    // A bouncing fruit raises a little dust where it touches the ground.
+    std::function<void(int x, int y)> OnFruitDust;
 
     // ---- The handlers, one per event of the chain ----
     void SwapEffectRequest(const TSwappedObjectsData& data, bool matchOccurs);

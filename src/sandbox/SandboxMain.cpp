@@ -1,9 +1,10 @@
 // verdalune-sandbox: a level board to play on with the whole move pipeline, its animations
-// and sounds. `verdalune-sandbox [level.qbl]`; without a file it plays a built-in board.
-// Mouse: click or drag to swap. Keys: N deals a new board, A toggles auto-play, F full
-// screen, Esc quits.
+// and sounds. `verdalune-sandbox [--auto] [level.qbl]`; without a file it plays a built-in
+// board, with --auto it starts playing by itself. Mouse: click or drag to swap. Keys: N deals
+// a new board, A toggles auto-play, F full screen, Esc quits.
 #include "SandboxBoard.h"
 
+#include "audio/MusicBoxClass.h"
 #include "audio/NullAudio.h"
 #include "audio/SFXPlayerClass.h"
 #include "board/LevelFileClass.h"
@@ -31,13 +32,14 @@ namespace {
 constexpr int kScreenWidth = 800;
 constexpr int kScreenHeight = 600;
 constexpr int kAutoMoveFrames = 25;   // auto-play makes a move this often
+constexpr int kTargetFruitsMusic = 3;   // the music of a fruit-collecting level
 
 class TSandbox final : public TWindowEvents {
 public:
     TSandbox(TGameWindow& window, TOmegaTimer& timer, TOmegaImageList& images, TImageLoader& loader,
-             const TPlaySound& playSound, TBoardData level)
-        : window_(window), timer_(timer), images_(images), loader_(loader), text_(images),
-          level_(level), board_(images, playSound)
+             const TPlaySound& playSound, TBoardData level, bool autoPlay)
+        : window_(window), timer_(timer), loader_(loader), text_(images),
+          level_(level), board_(images, playSound), autoPlay_(autoPlay)
     {
         board_.LoadSizes();
         text_.LoadSizes();
@@ -106,13 +108,12 @@ private:
 
     TGameWindow& window_;
     TOmegaTimer& timer_;
-    TOmegaImageList& images_;
     TImageLoader& loader_;
     TGlobalGameText text_;
     TBoardData level_;
     TSandboxBoard board_;
     bool buttonDown_ = false;
-    bool autoPlay_ = false;
+    bool autoPlay_;
     int autoTimer_ = 0;
 };
 
@@ -122,10 +123,18 @@ int main(int argc, char** argv)
 {
     TBoardData level = SandboxBuiltInBoard();
     FruitKindCount = 5;
-    if (argc > 1) {
+    bool autoPlay = false;
+    const char* levelPath = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--auto")
+            autoPlay = true;
+        else
+            levelPath = argv[i];
+    }
+    if (levelPath) {
         TLevelData data;
         try {
-            ReadLevel(argv[1], data);
+            ReadLevel(levelPath, data);
         } catch (const TFileError& error) {
             std::fprintf(stderr, "verdalune-sandbox: %s\n", error.what());
             return 1;
@@ -159,15 +168,21 @@ int main(int argc, char** argv)
     TSFXPlayer sounds(*audio);
     sounds.Path = ProgramFolder() + "Sounds/";
     sounds.LoadAll();
+    TMusicBox music(*audio);
+    music.Path = ProgramFolder() + "Music/";
+    music.LoadTracks();
+    music.SetVolume(60);
+    music.Request(kTargetFruitsMusic);
 
     TSystemClock clock;
     TOmegaTimer timer(clock);
     timer.SetTargetFPS(33);
     timer.SetMinFPS(10);
     timer.SetMaxFPS(0);
-    TSandbox sandbox(*window, timer, images, loader, TPlaySound(sounds), level);
+    TSandbox sandbox(*window, timer, images, loader, TPlaySound(sounds), level, autoPlay);
     timer.OnTimer = [&](TOmegaTimer&) {
         try {
+            music.Update();
             screen.SetSmoothFilter(false);
             screen.Clear(0, 0, 0, 255);
             screen.BeginScene();
@@ -180,6 +195,7 @@ int main(int argc, char** argv)
     timer.SetEnabled(true);
     RunFrameLoop(*window, timer, sandbox, sandbox.KeepRunning);
     timer.SetEnabled(false);
+    music.StopAll();
     sounds.StopAll();
     return 0;
 }
