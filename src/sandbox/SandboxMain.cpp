@@ -37,12 +37,22 @@ constexpr int kTargetFruitsMusic = 3;   // the music of a fruit-collecting level
 class TSandbox final : public TWindowEvents {
 public:
     TSandbox(TGameWindow& window, TOmegaTimer& timer, TOmegaImageList& images, TImageLoader& loader,
-             const TPlaySound& playSound, TBoardData level, bool autoPlay)
+             const TPlaySound& playSound, const TLevelData* levelFile, bool autoPlay)
         : window_(window), timer_(timer), loader_(loader), text_(images),
-          level_(level), board_(images, playSound), autoPlay_(autoPlay)
+          level_(SandboxBuiltInBoard()), board_(images, playSound), autoPlay_(autoPlay)
     {
         board_.LoadSizes();
         text_.LoadSizes();
+        if (levelFile) {
+            // The board's part of a level start: its tuning, its colours, flowers in lockers.
+            TKeptLevelValues kept;
+            ApplyLevel(*levelFile, board_.Board, kept);
+            level_ = levelFile->Board;
+            if (levelFile->Objective == goFindFlowers) {
+                board_.Board.ActiveMode = amFindFlower;
+                board_.Board.OnCanAddFlowerQuestion = [](TGameBoard&, bool& canAddFlower) { canAddFlower = true; };
+            }
+        }
         board_.Deal(level_);
     }
 
@@ -121,7 +131,6 @@ private:
 
 int main(int argc, char** argv)
 {
-    TBoardData level = SandboxBuiltInBoard();
     FruitKindCount = 5;
     bool autoPlay = false;
     const char* levelPath = nullptr;
@@ -131,16 +140,14 @@ int main(int argc, char** argv)
         else
             levelPath = argv[i];
     }
+    TLevelData levelFile;
     if (levelPath) {
-        TLevelData data;
         try {
-            ReadLevel(levelPath, data);
+            ReadLevel(levelPath, levelFile);
         } catch (const TFileError& error) {
             std::fprintf(stderr, "verdalune-sandbox: %s\n", error.what());
             return 1;
         }
-        level = data.Board;
-        FruitKindCount = data.FruitKinds;
     }
 
     std::unique_ptr<TGameWindow> window;
@@ -179,7 +186,7 @@ int main(int argc, char** argv)
     timer.SetTargetFPS(33);
     timer.SetMinFPS(10);
     timer.SetMaxFPS(0);
-    TSandbox sandbox(*window, timer, images, loader, TPlaySound(sounds), level, autoPlay);
+    TSandbox sandbox(*window, timer, images, loader, TPlaySound(sounds), levelPath ? &levelFile : nullptr, autoPlay);
     timer.OnTimer = [&](TOmegaTimer&) {
         try {
             music.Update();

@@ -51,4 +51,27 @@ TEST(MatchedCyan, SparksStartOnTheirTileAndAllFadeAway)
     EXPECT_FALSE(h.Screen.SmoothFilter());
 }
 
+TEST(MatchedCyan, ASparkIsDrawnInTheFrameItFadesOutAndNeverAfter)
+{
+    RandomSeed(4);
+    THeadless h;
+    h.Images.Add("CyanParticle", MakePixels(5 * 38, 38, [](int, int) { return TRgba{0, 255, 255, 255}; }), 38, 38);
+    TMatchedCyanEffect cyan(h.Images);
+    cyan.Spawn(400, 300);
+    int drawnWhileLive = 0;
+    int frame = 0;
+    for (; frame < 200; ++frame) {
+        const bool liveBefore = cyan.LiveParticles() == 1;
+        h.BeginFrame();
+        cyan.Frame();
+        EXPECT_EQ(h.Screen.SpritesDrawn(), liveBefore ? 1 : 0) << "frame " << frame;
+        h.Screen.EndScene();
+        drawnWhileLive += liveBefore && cyan.LiveParticles() == 1 ? 1 : 0;
+        if (!liveBefore) break;
+    }
+    // Drawn in every live frame and once in the frame it vanished.
+    EXPECT_GT(drawnWhileLive, 0);
+    EXPECT_EQ(frame, drawnWhileLive + 1);
+}
+
 }  // namespace
