@@ -89,6 +89,14 @@ bool TSandboxBoard::FindMove(TPoint& first, TPoint& second) const
     return false;
 }
 
+bool TSandboxBoard::AtRest() const
+{
+    if (!Pipeline.EffectsIdle() || Board.PostDropPending()) return false;
+    for (const std::uint8_t s : Board.TileState())
+        if (!IsAtRest(s)) return false;
+    return true;
+}
+
 void TSandboxBoard::FruitLanded(int fruitColorIdx, int)
 {
     ++LandedFruits;

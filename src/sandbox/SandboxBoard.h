@@ -28,6 +28,8 @@ public:
     void Frame();
     // The first swap of idle neighbours that makes a group, as a player looking for one; false when none.
     bool FindMove(TPoint& first, TPoint& second) const;
+    // No tile is busy, no effect holds one and no check is pending.
+    bool AtRest() const;
 
     void FruitLanded(int fruitColorIdx, int horzTilePos) override;
 

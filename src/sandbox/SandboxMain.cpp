@@ -67,6 +67,8 @@ public:
                 board_.Board.MouseDown(0, 0, kMouseRight);
                 clickTile(a);
                 clickTile(b);
+            } else if (board_.AtRest()) {
+                board_.Deal(level_);   // stuck: a new deal, as the shuffle would
             }
         }
         loader_.DrawLateImage("GameBG1", 0, 0);
