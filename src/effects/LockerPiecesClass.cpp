@@ -62,7 +62,8 @@ void TLockerPieces::launch(int x, int y, int pieceIdx)
     const TPoint at = TilePixel(TPoint{x, y}, BoardLeft, BoardTop);
     piece = TPiece{};
     piece.PieceState = 1;
-    piece.Style = snapshot_.At(x, y).LockerStyle;
+    const int style = snapshot_.At(x, y).LockerStyle;
+    piece.Style = style < 1 || style > 3 ? 1 : style;
     piece.PieceIdx = pieceIdx;
     piece.Size = kStartSize;
     piece.PosX = at.X + 2 + kPieceOffsets[pieceIdx - 1][0];

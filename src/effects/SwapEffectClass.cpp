@@ -122,23 +122,32 @@ void TSwapEffect::drawSlot(const TSlot& slot)
 void TSwapEffect::drawTile(const TTileLook& look, int x, int y, bool atPosA, const TSlot& slot)
 {
     const char* imageName = "FruitsOutside";
+    int frame = look.Key - 1;
     int extraX = 0, extraY = 0;
+    const bool fruitColour = look.Kind == okFruit && look.Key >= 1 && look.Key <= 6;
     if (look.Kind == okLocker) {
         imageName = "Lockers";
         extraX = -6;
         extraY = -2;
+    } else if (look.Key == kFlower) {
+        // An open flower or tool may be swapped before the next check collects it.
+        imageName = "FlowersInside";
+        frame = NewFlowerIndex - 1;
+    } else if (look.Key >= kMagicKey && look.Key <= kAerosol) {
+        imageName = "SmallToolIcons";
+        frame = look.Key - kMagicKey;
     } else if (look.Worm == 2) {
         imageName = "SwapEatenFruits";
     }
     TImageListItem* image = images_.Find(imageName);
     if (!image) return;
-    const int frame = look.Key - 1;
+    if (frame < 0) frame = 0;
     const auto drawLifted = [](TImageListItem& item, int px, int py, int red, int green, int blue, int alpha,
                                int pattern) {
         item.DrawColor(px, py, 0, 0.5f, 0.5f, kLift, kLift, red, green, blue, alpha, pattern, 0);
     };
     drawLifted(*image, x + 2 + extraX, y + 5 + extraY, 0, 0, 0, 80, frame);
-    if (look.Kind == okFruit && look.Worm != 2 && slot.MatchOccurs) {
+    if (fruitColour && look.Worm != 2 && slot.MatchOccurs) {
         const bool horizontal = slot.Axis == 0;
         if (TImageListItem* flash = images_.Find(horizontal ? "FruitsFlashHorz" : "FruitsFlashVert")) {
             const int fx = atPosA && horizontal ? x - 26 : x;

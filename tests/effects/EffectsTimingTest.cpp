@@ -99,6 +99,25 @@ TEST_F(SwapEffect, HiddenItNeitherMovesNorReports)
     EXPECT_EQ(reports[0].B, (TPoint{1, 2}));
 }
 
+TEST_F(SwapEffect, TheTwoTilesSlideTowardsEachOther)
+{
+    // Fruit colour 1 red, colour 2 green.
+    h.Images.Add("FruitsOutside", MakePixels(6 * 46, 46, [](int x, int) {
+                     return x < 46 ? TRgba{255, 0, 0, 255} : TRgba{0, 255, 0, 255};
+                 }), 46, 46);
+    TSwappedObjectsData data = pair({2, 1}, {1, 1}, okFruit);   // red selected first, on the right
+    swap.StartSwap(data, false);
+    h.BeginFrame();
+    run(3);   // 18 pixels along
+    h.Screen.EndScene();
+    // Green came from the left tile and moves right; red moves left from the right tile.
+    const TRgba green = h.Pixel(kBoardLeft + 18 + 3, kBoardTop + 23);
+    EXPECT_TRUE(green.G > 240 && green.R < 15) << int(green.R) << " " << int(green.G);
+    const TRgba red = h.Pixel(kBoardLeft + 46 - 18 + 43, kBoardTop + 23);
+    EXPECT_TRUE(red.R > 240 && red.G < 15) << int(red.R) << " " << int(red.G);
+    EXPECT_EQ(h.Pixel(kBoardLeft + 92 + 10, kBoardTop + 23), (TRgba{0, 0, 0, 255}));
+}
+
 TEST_F(SwapEffect, SoundsByKind)
 {
     std::vector<std::string> played;
@@ -208,6 +227,23 @@ TEST(GroupedFruits, AtCountEightToolsThenFlowersThenTheTileEachReportedOnce)
     for (frame = 1; frame <= 12; ++frame) grouped.ProcessFrame();
     // The flower is the first tile reached, but a collected flower is not handed back as a fruit.
     EXPECT_EQ(log, (std::vector<std::string>{"8 tool 5 105", "8 flower 1", "8 done 2", "8 done 3", "8 done 4"}));
+    EXPECT_TRUE(grouped.Idle());
+}
+
+TEST(GroupedFruits, ATileWithABombSwellsWithItsBomb)
+{
+    THeadless h;
+    const auto solid = [](int, int) { return TRgba{200, 200, 200, 255}; };
+    h.Images.Add("FruitsOutsideBig", MakePixels(6 * 52, 52, solid), 52, 52);
+    h.Images.Add("FruitBomb", MakePixels(6 * 42, 39, solid), 42, 39);
+    TGroupedFruitsEffect grouped(h.Images);
+    grouped.StartGrouping(BoardFromAscii({"B1 F1 F1"}), MaskFromAscii({"X X X"}));
+    for (int frame = 1; frame <= 8; ++frame) {
+        h.BeginFrame();
+        grouped.ProcessFrame();
+        EXPECT_EQ(h.Screen.SpritesDrawn(), 4) << "frame " << frame;
+        h.Screen.EndScene();
+    }
     EXPECT_TRUE(grouped.Idle());
 }
 
