@@ -1,7 +1,9 @@
 // How long each effect of a move shows its tiles and what it reports back, frame by frame.
 #include "effects/GroupedFruitsEffectClass.h"
+#include "effects/LockerPiecesClass.h"
 #include "effects/OpeningLockersClass.h"
 #include "effects/SwapEffectClass.h"
+#include "engine/GameRandom.h"
 #include "support/Headless.h"
 #include "support/PipelineDriver.h"
 
@@ -202,6 +204,27 @@ TEST_F(OpeningLockers, AnOverlappingBatchKeepsTheFirstFromSayingItIsLast)
     for (int i = 0; i < 5; ++i) EXPECT_FALSE(reports[static_cast<std::size_t>(i)].IsLast);
     EXPECT_TRUE(reports[5].IsLast);
     EXPECT_EQ(sounds.size(), 2u);
+}
+
+TEST(LockerPieces, SixShardsPerTileTumbleOffTheScreen)
+{
+    RandomSeed(8);
+    THeadless h;
+    TLockerPieces pieces(h.Images);
+    pieces.StartPieces(BoardFromAscii({"L1 L2"}), MaskFromAscii({"X X"}));
+    EXPECT_EQ(pieces.LivePieces(), 12);
+    int frames = 0;
+    while (pieces.LivePieces() > 0 && frames < 200) {
+        pieces.ProcessFrame();
+        ++frames;
+    }
+    EXPECT_EQ(pieces.LivePieces(), 0);
+    EXPECT_LT(frames, 60);
+    // The ring holds 200 shards; a whole board's worth keeps only the newest.
+    TSimpleObjectArray all;
+    all.Cells.fill(true);
+    pieces.StartPieces(BoardFromAscii({}), all);
+    EXPECT_EQ(pieces.LivePieces(), 200);
 }
 
 TEST(GroupedFruits, AtCountEightToolsThenFlowersThenTheTileEachReportedOnce)
