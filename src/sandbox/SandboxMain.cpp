@@ -73,7 +73,7 @@ public:
         }
         loader_.DrawLateImage("GameBG1", 0, 0);
         board_.Frame();
-        const std::string caption = "FRUECHTE " + std::to_string(board_.LandedFruits);
+        const std::string caption = "FR\xDC" "CHTE " + std::to_string(board_.LandedFruits);   // Windows-1252
         text_.DrawText(32, 40, caption, 1.0f, 1, 140, 0, 2);
         text_.DrawText(30, 38, caption, 1.0f, 1, 255, 0, 1);
         if (autoPlay_) text_.DrawText(30, 70, "AUTO", 0.8f, 1, 255, 0, 0);
