@@ -11,6 +11,7 @@ cmake --build build/bench -j"$(nproc)"
 
 build/bench/bench/draw_bench
 build/bench/bench/board_bench
+build/bench/bench/effects_bench
 
 # Drawing the whole image set from scratch, then loading it all into the image list.
 art=$(mktemp -d)

@@ -29,6 +29,7 @@ void TOmegaScreen::Clear(std::uint8_t red, std::uint8_t green, std::uint8_t blue
 
 void TOmegaScreen::BeginScene()
 {
+    spritesDrawn_ = 0;
     device_.ClearClip();
 }
 
@@ -48,6 +49,7 @@ void TOmegaScreen::DrawQuad(TDeviceTexture& texture, TQuadVertex (&corners)[4], 
     if (blendMode != -1) blendMode_ = (blendMode >= 0 && blendMode <= 13) ? blendMode : 0;
     for (TQuadVertex& corner : corners) corner.Color = tinted(corner.Color, Red, Green, Blue, Alpha);
     device_.DrawQuad(texture, corners, blendMode_, smooth_);
+    ++spritesDrawn_;
 }
 
 void TOmegaScreen::SetClip(int x, int y, int width, int height)

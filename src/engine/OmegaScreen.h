@@ -24,6 +24,8 @@ public:
     void Clear(std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint8_t alpha);
     void BeginScene();
     void EndScene();
+    // Sprites drawn since the scene began, for benchmarks that compare frame costs.
+    int SpritesDrawn() const { return spritesDrawn_; }
     // Gives every image of every list a new texture, after the device lost them.
     void ResetDevice();
 
@@ -39,5 +41,6 @@ private:
     TRenderDevice& device_;
     bool smooth_ = false;
     int blendMode_ = 0;
+    int spritesDrawn_ = 0;
     std::vector<TOmegaImageList*> imageLists_;
 };
