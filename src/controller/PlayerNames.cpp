@@ -1,14 +1,8 @@
 #include "PlayerNames.h"
 
 #include "engine/Cp1252Text.h"
-#include "platform/GameWindow.h"
 
 namespace {
-
-constexpr char kUpperAUmlaut = '\xC4';
-constexpr char kUpperOUmlaut = '\xD6';
-constexpr char kUpperUUmlaut = '\xDC';
-constexpr char kSharpS = '\xDF';
 
 struct TSpecialName {
     const char* name;
@@ -25,23 +19,12 @@ constexpr TSpecialName kSpecialNames[] = {
 
 }  // namespace
 
-bool IsNameCharacter(char byte)
-{
-    return byte == ' ' || (byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') || byte == kUpperAUmlaut ||
-           byte == kUpperOUmlaut || byte == kUpperUUmlaut || byte == kSharpS;
-}
-
 std::string TrimBlanks(std::string_view text)
 {
     const std::size_t first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};
     const std::size_t last = text.find_last_not_of(' ');
     return std::string(text.substr(first, last - first + 1));
-}
-
-bool IsBlankName(std::string_view text)
-{
-    return text.find_first_not_of(' ') == std::string_view::npos;
 }
 
 std::string StoredNameOf(std::string_view text)
@@ -63,20 +46,6 @@ bool IsStorableName(std::string_view name)
 std::string PlayerFilePath(const std::string& saveFolder, const std::string& name, const char* extension)
 {
     return saveFolder + Utf8FromCp1252(name) + extension;
-}
-
-TNameKeyResult TypeNameKey(std::string& entry, char key)
-{
-    if (key == kKeyBackspace) {
-        if (!entry.empty()) entry.pop_back();
-        return TNameKeyResult::Removed;
-    }
-    if (key == kKeyReturn) return IsBlankName(entry) ? TNameKeyResult::Ignored : TNameKeyResult::Confirmed;
-    const char upper = Cp1252Upper(key);
-    if (!IsNameCharacter(upper)) return TNameKeyResult::Ignored;
-    if (entry.size() >= static_cast<std::size_t>(kMaxNameLength)) return TNameKeyResult::Refused;
-    entry += upper;
-    return TNameKeyResult::Appended;
 }
 
 bool ApplySpecialName(std::string_view text, TCheatSwitches& cheats, const char*& soundName)

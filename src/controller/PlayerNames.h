@@ -2,17 +2,14 @@
 // special names that switch the game's test modes instead of adding a player.
 #pragma once
 
+#include "engine/NameTyping.h"
+
 #include <string>
 #include <string_view>
 
-constexpr int kMaxNameLength = 16;
 constexpr int kMaxPlayers = 6;
 
-// Blank, 0-9, A-Z, Ä, Ö, Ü and ß (Windows-1252 bytes).
-bool IsNameCharacter(char byte);
 std::string TrimBlanks(std::string_view text);
-// True for an empty text or one of blanks only.
-bool IsBlankName(std::string_view text);
 // Trimmed, upper case (ä → Ä, ß kept), cut to 16 characters: the form a name is stored in.
 std::string StoredNameOf(std::string_view text);
 // A name a slot may hold and a file may be named after: 1 to 16 accepted characters, no blank
@@ -21,13 +18,6 @@ std::string StoredNameOf(std::string_view text);
 bool IsStorableName(std::string_view name);
 // The name's file in the save folder: its UTF-8 form + extension (MÜLLER.sav).
 std::string PlayerFilePath(const std::string& saveFolder, const std::string& name, const char* extension);
-
-// One key typed into the name input (Windows-1252; Backspace 8 and Enter 13 as the window gives them).
-enum class TNameKeyResult { Appended, Refused, Removed, Confirmed, Ignored };
-// Upper-cases the key, appends it when accepted and the entry has room; a full entry refuses
-// it (the input plays "Click"); Backspace removes the last character; Enter confirms unless
-// the entry is blank.
-TNameKeyResult TypeNameKey(std::string& entry, char key);
 
 // The switches set by typing a special name; they last until the program ends.
 struct TCheatSwitches {

@@ -3,19 +3,8 @@
 #include "board/GeneralDataClass.h"
 #include "engine/Cp1252Text.h"
 #include "engine/GlobalGameTextClass.h"
+#include "engine/NameTyping.h"
 #include "platform/GameWindow.h"
-
-namespace {
-
-// Names become file names and are drawn in the panel font: nothing else may enter them.
-bool allowedInName(char c)
-{
-    const auto byte = static_cast<unsigned char>(c);
-    return c == ' ' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || byte == 0xC4 || byte == 0xD6 ||
-           byte == 0xDC || byte == 0xDF;
-}
-
-}  // namespace
 
 TNameInput::TNameInput(TPlaySound playSound)
     : playSound_(std::move(playSound))
@@ -24,19 +13,18 @@ TNameInput::TNameInput(TPlaySound playSound)
 
 void TNameInput::KeyPress(char key)
 {
-    if (key == kKeyBackspace) {
-        if (!entry_.empty()) entry_.pop_back();
-        if (OnEntryChange) OnEntryChange(*this);
+    switch (TypeNameKey(entry_, key, MaxEntryLength)) {
+    case TNameKeyResult::Confirmed:
+        if (OnEntryConfirmed) OnEntryConfirmed(*this);
         return;
-    }
-    if (key == kKeyReturn) {
-        if (!OnlySpaces() && OnEntryConfirmed) OnEntryConfirmed(*this);
+    case TNameKeyResult::Ignored:
         return;
+    case TNameKeyResult::Refused:
+        playSound_("Click");   // the name is full
+        break;
+    default:
+        break;
     }
-    const char upper = Cp1252Upper(key);
-    if (!allowedInName(upper)) return;
-    if (static_cast<int>(entry_.size()) < MaxEntryLength) entry_ += upper;
-    else playSound_("Click");   // the name is full
     if (OnEntryChange) OnEntryChange(*this);
 }
 
