@@ -18,7 +18,7 @@ void TSplashElowa::Frame()
     const int y = Top + static_cast<int>(std::lround(breath));
     images_.DrawSmooth("SplashElowaHair", Left + 40, y - 6, 0, 0, 0, 1, 1, 255, 255, 255, 255, hairTile);
     images_.DrawSmooth("SplashElowaBody", Left, y, 0, 0, 0, 1, 1, 255, 255, 255, 255, 0);
-    images_.DrawSmooth("SplashElowaLeftHand", Left + 10, y + 190, 0, 0, 0, 1, 1, 255, 255, 255, 255, 0);
-    images_.DrawSmooth(handTile == 1 ? "SplashElowaHand1" : "SplashElowaHand2", Left + 170, y + 70, 0, 0, 0, 1, 1,
+    images_.DrawSmooth("SplashElowaLeftHand", Left + 42, y + 110, 0, 0, 0, 1, 1, 255, 255, 255, 255, 0);
+    images_.DrawSmooth(handTile == 1 ? "SplashElowaHand1" : "SplashElowaHand2", Left + 136, y + 62, 0, 0, 0, 1, 1,
                        255, 255, 255, 255, 0);
 }
