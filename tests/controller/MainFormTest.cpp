@@ -28,8 +28,10 @@ class TInstallation {
 public:
     explicit TInstallation(int mainImages, const std::string& brokenImage = "")
     {
-        folder_ = fs::temp_directory_path() / ("verdalune-install-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                               "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        // One folder per test, so tests running side by side never share one.
+        folder_ = fs::temp_directory_path() /
+                  (std::string("verdalune-install-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
         fs::create_directories(folder_ / "Images" / "Logo");
         fs::create_directories(folder_ / "Images" / "Splash");
         const TPixels small = MakePixels(8, 8, [](int, int) { return TRgba{200, 100, 50, 255}; });
@@ -164,7 +166,9 @@ TEST_F(Game, LogosRunTheirSequenceAndAClickEndsAHold)
     EXPECT_EQ(RunUntil([&] { return form->CompanyLogos().LogoAlpha(2) == 255; }), 43);
     form->MouseDown(kMouseLeft, 10, 10);
     EXPECT_EQ(RunUntil([&] { return form->Scene() == gsSplash; }), 1);
-    EXPECT_EQ(form->MusicBox().NextTrack() >= 0 || form->MusicBox().CurrentTrack() >= 0, true);
+    // The splash music is on its way as soon as the logos end.
+    EXPECT_EQ(form->MusicBox().NextTrack(), TMusicBox::TrackOfKind(0));
+    EXPECT_EQ(form->MusicBox().FadeState(), TMusicFadeState::FadingOut);
     EXPECT_EQ(form->LoadingBar().FillWidth, 100);
 }
 
@@ -217,6 +221,25 @@ TEST_F(Game, ASplashClickGoesByTransitionToTheFirstPlayerWindow)
     // The splash's own pictures are gone with it.
     EXPECT_EQ(form->OmegaImageList1().Find("SplashBG"), nullptr);
     EXPECT_EQ(form->OmegaImageList1().Find("CompanyLogo1"), nullptr);
+}
+
+TEST_F(Game, WithAPlayerFromLastTimeTheClickLoadsThemAndGoesToTheMenu)
+{
+    TInstallation installation(2);
+    Start(installation);
+    form->Session().ConfirmNewName("ANNA", true);
+    form->Session().FinishAddInitialPlayer();
+    form->FormClose();
+
+    Start(installation);
+    EXPECT_FALSE(form->Session().NoPlayers);
+    EXPECT_FALSE(form->Session().Progress.PlayerLoaded());
+    RunToSplash();
+    ASSERT_GT(RunUntil([&] { return form->LoadingBar().LoadingFinished(); }), 0);
+    form->MouseDown(kMouseLeft, 400, 300);
+    EXPECT_EQ(form->Session().Progress.LoadedPlayerName(), "ANNA");
+    EXPECT_EQ(RunUntil([&] { return form->Scene() != gsSplash; }), 20);
+    EXPECT_EQ(form->Scene(), gsMenu);
 }
 
 TEST_F(Game, ABrokenImageIsReportedOnceAndTheGameGoesOn)
