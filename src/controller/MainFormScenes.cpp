@@ -4,6 +4,8 @@
 
 #include "platform/Files.h"
 
+#include <exception>
+
 void TFormMain::GoToScene(TGameSceneValues newScene) { transition_->Start(scene_.Value(), newScene); }
 
 void TFormMain::transitionStartToSwitch(TGameSceneValues, TGameSceneValues)
@@ -49,10 +51,18 @@ void TFormMain::companyLogosFrame()
         return;
     }
     music_->Request(0);
-    loader_->LoadFolderJpegsAndPngs(igSplash);
+    // A broken splash picture is reported, but the splash still comes, once: staying on the
+    // logos would load the splash folder again every frame.
+    std::exception_ptr failure;
+    try {
+        loader_->LoadFolderJpegsAndPngs(igSplash);
+    } catch (...) {
+        failure = std::current_exception();
+    }
     loadingBar_->ReadFillSize();
     screenDust_->LoadSizes();
     scene_.SetValue(gsSplash);
+    if (failure) std::rethrow_exception(failure);
 }
 
 void TFormMain::splashFrame()

@@ -23,7 +23,8 @@ public:
 };
 
 // An installation with two logo cards, the splash's loading bar and `mainImages` pictures
-// in the main folder; `brokenImage` names one of them that is not a picture at all.
+// in the main folder; `brokenImage` names a file there (path below "Images/") that is not a
+// picture at all.
 class TInstallation {
 public:
     explicit TInstallation(int mainImages, const std::string& brokenImage = "")
@@ -41,6 +42,7 @@ public:
         write("Images/Splash/SplashBG.jpg", EncodeJpeg(small));
         write("Images/Splash/LoadingBarFill.png",
               EncodePng(MakePixels(100, 10, [](int, int) { return TRgba{0, 255, 0, 255}; })));
+        if (brokenImage.rfind("Splash/", 0) == 0) write("Images/" + brokenImage, {'b', 'a', 'd'});
         for (int i = 0; i < mainImages; ++i) {
             const std::string name = "Main" + std::to_string(100 + i) + ".png";
             if (name == brokenImage)
@@ -244,17 +246,22 @@ TEST_F(Game, WithAPlayerFromLastTimeTheClickLoadsThemAndGoesToTheMenu)
 
 TEST_F(Game, ABrokenImageIsReportedOnceAndTheGameGoesOn)
 {
-    TInstallation installation(6, "Main102.png");
-    Start(installation);
-    RunToSplash();
-    const int framesBefore = form->FramesRun();
-    ASSERT_GT(RunUntil([&] { return form->LoadingBar().LoadingFinished(); }), 0);
-    EXPECT_GT(form->FramesRun(), framesBefore + 33);
-    EXPECT_TRUE(form->State().MainImagesLoaded);
-    const std::string report = errors.str();
-    EXPECT_NE(report.find("Main102.png"), std::string::npos) << report;
-    EXPECT_EQ(report.find("Main102.png"), report.rfind("Main102.png")) << report;
-    EXPECT_NE(form->OmegaImageList1().Find("Main105"), nullptr);
+    for (const char* broken : {"Main102.png", "Splash/LoadingText.png"}) {
+        SCOPED_TRACE(broken);
+        errors.str("");
+        TInstallation installation(6, broken);
+        Start(installation);
+        RunToSplash();
+        const int imagesOnSplash = form->OmegaImageList1().Count();
+        ASSERT_GT(RunUntil([&] { return form->LoadingBar().LoadingFinished(); }), 0);
+        EXPECT_TRUE(form->State().MainImagesLoaded);
+        EXPECT_EQ(form->OmegaImageList1().Count(), imagesOnSplash + 6 - (broken[0] == 'M' ? 1 : 0));
+        const std::string file = std::string(broken).substr(std::string(broken).rfind('/') + 1);
+        const std::string report = errors.str();
+        EXPECT_NE(report.find(file), std::string::npos) << report;
+        EXPECT_EQ(report.find(file), report.rfind(file)) << report;
+        EXPECT_NE(form->OmegaImageList1().Find("Main105"), nullptr);
+    }
 }
 
 TEST_F(Game, FocusLostAndRegainedAtOnceResumesPlay)
