@@ -91,19 +91,20 @@ void TFormMain::splashFrame()
 void TFormMain::splashBulkLoad()
 {
     if (!bulkLoad_->Started()) bulkLoad_->Start();
+    std::exception_ptr failure;
     try {
         bulkLoad_->LoadNext();
     } catch (...) {
         // A broken file still counts on the bar, so the game can be started all the same.
         loadingBar_->Step();
-        if (bulkLoad_->Done()) state_.MainImagesLoaded = true;
-        throw;
+        failure = std::current_exception();
     }
     if (bulkLoad_->Done()) {
         state_.MainImagesLoaded = true;
         text_->LoadSizes();
         comment_->LoadSizes();
     }
+    if (failure) std::rethrow_exception(failure);
 }
 
 void TFormMain::splashClick()
