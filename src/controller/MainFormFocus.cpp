@@ -47,16 +47,14 @@ void TFormMain::Restored()
 
 void TFormMain::SwitchScreenMode(bool fullScreen, bool storeOption)
 {
-    bool current = false;
-    if (context_.Window) {
-        current = context_.Window->FullScreen();
-        if (fullScreen != current) {
-            context_.Window->SetFullScreen(fullScreen);
-            context_.Window->SetCursor(TCursorShape::Arrow);
-            current = fullScreen;
-        }
+    // Without a window (headless) there is no mode to switch or to remember.
+    if (!context_.Window) return;
+    if (fullScreen != context_.Window->FullScreen()) {
+        context_.Window->SetFullScreen(fullScreen);
+        context_.Window->SetCursor(TCursorShape::Arrow);
     }
-    if (storeOption) session_->Options.SetFullScreen(current);
+    // The window may refuse; the option keeps the mode the screen really has.
+    if (storeOption) session_->Options.SetFullScreen(context_.Window->FullScreen());
 }
 
 void TFormMain::ToggleScreenMode()

@@ -67,9 +67,24 @@ private:
     fs::path folder_;
 };
 
+// The window as the controller sees it: it counts the switches it was asked for.
+class TFakeWindow final : public TFormWindow {
+public:
+    void SetFullScreen(bool fullScreen) override
+    {
+        ++Switches;
+        if (!RefuseFullScreen) FullScreenNow = fullScreen;
+    }
+    bool FullScreen() const override { return FullScreenNow; }
+    void SetCursor(TCursorShape) override {}
+    bool FullScreenNow = false;
+    bool RefuseFullScreen = false;
+    int Switches = 0;
+};
+
 class Game : public ::testing::Test {
 protected:
-    void Start(const TInstallation& installation)
+    void Start(const TInstallation& installation, TFormWindow* window = nullptr)
     {
         form = std::make_unique<TFormMain>(TFormMainContext{
             .Screen = headless.Screen,
@@ -82,7 +97,7 @@ protected:
             },
             .ProgramFolder = installation.Folder(),
             .ShowMessage = [this](const std::string& message) { messages.push_back(message); },
-            .Window = nullptr,
+            .Window = window,
             .ErrorLog = &errors,
         });
         ASSERT_TRUE(form->FormCreate());
@@ -261,6 +276,35 @@ TEST_F(Game, ABrokenImageIsReportedOnceAndTheGameGoesOn)
         EXPECT_NE(report.find(file), std::string::npos) << report;
         EXPECT_EQ(report.find(file), report.rfind(file)) << report;
         EXPECT_NE(form->OmegaImageList1().Find("Main105"), nullptr);
+    }
+}
+
+TEST_F(Game, TheLogosEnterFullScreenOnceWhenTheOptionsAskForIt)
+{
+    struct Case {
+        bool optionFullScreen;
+        bool refuse;
+        int switches;
+        bool fullScreenAfter;
+        bool optionAfter;
+    };
+    const Case cases[] = {
+        {true, false, 1, true, true},
+        {false, false, 0, false, false},
+        {true, true, 1, false, false},   // a refused switch leaves the option with the real mode
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.optionFullScreen ? (c.refuse ? "refused" : "full screen") : "windowed");
+        TInstallation installation(1);
+        TFakeWindow window;
+        window.RefuseFullScreen = c.refuse;
+        Start(installation, &window);
+        form->Session().Options.SetFullScreen(c.optionFullScreen);
+        RunToSplash();
+        EXPECT_EQ(window.Switches, c.switches);
+        EXPECT_EQ(window.FullScreenNow, c.fullScreenAfter);
+        EXPECT_EQ(form->Session().Options.FullScreen(), c.optionAfter);
+        form.reset();
     }
 }
 
