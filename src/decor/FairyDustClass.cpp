@@ -26,9 +26,10 @@ void TFairyDust::spawn(int x, int y)
     Particle& particle = particles_[cursor_];
     // A sparkle still falling keeps its place; the new one is dropped.
     if (particle.InUse) return;
-    particle.X = static_cast<float>(x + Random(9) - 4);
-    particle.Y = static_cast<float>(y + Random(5));
-    particle.VX = 0.1f * static_cast<float>(Random(9) - 4);
+    // The point given is the top-left of the area the sparkles fall from: the fairy's body.
+    particle.X = static_cast<float>(x + Random(SourceWidth));
+    particle.Y = static_cast<float>(y + Random(SourceHeight));
+    particle.VX = 0.15f * static_cast<float>(Random(9) - 4);
     particle.VY = 0.2f * static_cast<float>(Random(4));
     particle.Alpha = 255;
     particle.Tile = Random(3);
@@ -45,7 +46,7 @@ void TFairyDust::Frame(int x, int y)
         particle.VY += Gravity;
         particle.X += particle.VX;
         particle.Y += particle.VY;
-        particle.Alpha -= 5;
+        particle.Alpha -= 6;
         if (particle.Alpha <= 0) {
             particle.InUse = false;
             continue;

@@ -11,9 +11,12 @@ public:
 
     bool Visible = true;
     float Gravity = 0.05f;
-    int SpawnEvery = 2;   // frames between new sparkles at the source
+    int SpawnEvery = 3;   // frames between new sparkles at the source
+    int SourceWidth = 44;
+    int SourceHeight = 70;
 
-    // Advances, draws, and lets a new sparkle fall from (x, y) now and then.
+    // Advances, draws, and lets a new sparkle fall now and then from the area whose top-left
+    // is (x, y).
     void Frame(int x, int y);
     void Reset();
     int ActiveCount() const;
