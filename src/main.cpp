@@ -1,20 +1,16 @@
-// Verdalune: opens the game window and runs the frame loop.
-#include "audio/MusicBoxClass.h"
+// Verdalune: opens the game window, starts the controller and runs the frame loop.
 #include "audio/NullAudio.h"
 #include "controller/FrameLoop.h"
-#include "controller/TestCard.h"
-#include "engine/OmegaImageList.h"
-#include "engine/OmegaScreen.h"
-#include "engine/OmegaTimer.h"
+#include "controller/MainForm.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/GameWindow.h"
 #include "platform/MessageBox.h"
 #include "platform/MixerAudio.h"
 #include "platform/PlatformError.h"
+#include "platform/SaveFiles.h"
 
 #include <cstdio>
-#include <exception>
 #include <memory>
 
 namespace {
@@ -22,30 +18,15 @@ namespace {
 constexpr int kScreenWidth = 800;
 constexpr int kScreenHeight = 600;
 
-class TTestCardInput final : public TWindowEvents {
+class TWindowForForm final : public TFormWindow {
 public:
-    TTestCardInput(TGameWindow& window, TOmegaTimer& timer, bool& keepRunning)
-        : window_(window), timer_(timer), keepRunning_(keepRunning)
-    {
-    }
-    void MouseDown(int, int, int) override {}
-    void MouseMove(int, int) override {}
-    void MouseUp(int, int, int) override {}
-    void KeyPress(char key) override
-    {
-        if (key == kKeyEscape) keepRunning_ = false;
-        if (key == 'f' || key == 'F') window_.SetFullScreen(!window_.FullScreen());
-    }
-    void CloseRequested() override { keepRunning_ = false; }
-    // A game in the background neither advances nor draws.
-    void FocusLost() override { timer_.SetEnabled(false); }
-    void FocusGained() override { timer_.SetEnabled(true); }
-    void Restored() override { timer_.SetEnabled(true); }
+    explicit TWindowForForm(TGameWindow& window) : window_(window) {}
+    void SetFullScreen(bool fullScreen) override { window_.SetFullScreen(fullScreen); }
+    bool FullScreen() const override { return window_.FullScreen(); }
+    void SetCursor(TCursorShape shape) override { window_.SetCursor(shape); }
 
 private:
     TGameWindow& window_;
-    TOmegaTimer& timer_;
-    bool& keepRunning_;
 };
 
 }  // namespace
@@ -61,49 +42,32 @@ int main()
     }
 
     TOmegaScreen screen(window->Device());
-    TOmegaImageList images(screen);
-    TTestCard testCard(images);
-    try {
-        testCard.LoadImages(ProgramFolder() + "Images/");
-    } catch (const TFileError& error) {
-        ShowMessage("Error", error.what(), TMessageKind::Error);
-        return 1;
-    }
-
     // Without an audio device the game runs on silently.
     std::unique_ptr<TAudioBackend> audio = TMixerAudio::Open();
     if (!audio) audio = std::make_unique<TNullAudio>();
-    TMusicBox music(*audio);
-    music.Path = ProgramFolder() + "Music/";
-    music.LoadTracks();
-    music.SetVolume(100);
-    music.Request(0);
-
     TSystemClock clock;
-    TOmegaTimer timer(clock);
-    timer.SetTargetFPS(33);
-    timer.SetMinFPS(10);
-    timer.SetMaxFPS(0);
-    timer.SetFPSWarningFrames(10);
-    timer.OnTimer = [&](TOmegaTimer&) {
-        try {
-            music.Update();
-            screen.SetSmoothFilter(false);
-            screen.Clear(0, 0, 0, 255);
-            screen.BeginScene();
-            testCard.Frame();
-            screen.EndScene();
-        } catch (const std::exception& error) {
-            // A failing frame is cut short; the next one runs normally.
-            std::fprintf(stderr, "frame error: %s\n", error.what());
-        }
-    };
+    TDiskSaveFiles saveFiles;
+    TWindowForForm formWindow(*window);
 
-    bool keepRunning = true;
-    TTestCardInput input(*window, timer, keepRunning);
-    timer.SetEnabled(true);
-    RunFrameLoop(*window, timer, input, keepRunning);
-    timer.SetEnabled(false);
-    music.StopAll();
+    TFormMainContext context{
+        .Screen = screen,
+        .Clock = clock,
+        .Audio = *audio,
+        .SaveFiles = saveFiles,
+        .Environment = EnvironmentValue,
+        .ProgramFolder = ProgramFolder(),
+        .ShowMessage = [](const std::string& message) { ShowMessage("Verdalune", message, TMessageKind::Error); },
+        .Window = &formWindow,
+    };
+    TFormMain form(context);
+    try {
+        if (!form.FormCreate()) return 1;
+    } catch (const TFileError& error) {
+        ShowMessage("Verdalune", error.what(), TMessageKind::Error);
+        return 1;
+    }
+    form.FormShow();
+    RunFrameLoop(*window, form.OmegaTimer1(), form, form.KeepRunning());
+    form.FormClose();
     return 0;
 }

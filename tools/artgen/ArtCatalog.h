@@ -46,3 +46,4 @@ void RegisterEffectsArt(TArtCatalog& catalog);
 void RegisterBackgroundArt(TArtCatalog& catalog);
 void RegisterFontArt(TArtCatalog& catalog);
 void RegisterWidgetArt(TArtCatalog& catalog);
+void RegisterSplashArt(TArtCatalog& catalog);

@@ -1,0 +1,22 @@
+// Clouds drifting slowly over the splash screen's sky.
+#pragma once
+
+#include <array>
+
+class TOmegaImageList;
+
+class TSplashClouds {
+public:
+    explicit TSplashClouds(TOmegaImageList& images);
+    void Frame();   // advances and draws, once per frame
+
+private:
+    struct Cloud {
+        const char* Image;
+        float X;
+        int Y;
+        float Speed;
+    };
+    TOmegaImageList& images_;
+    std::array<Cloud, 3> clouds_;
+};
