@@ -40,7 +40,6 @@ private:
 };
 
 // One registration function per feature file.
-void RegisterTestCardArt(TArtCatalog& catalog);
 void RegisterBoardArt(TArtCatalog& catalog);
 void RegisterEffectsArt(TArtCatalog& catalog);
 void RegisterBackgroundArt(TArtCatalog& catalog);
