@@ -37,7 +37,10 @@ cpu_seconds() {
   # timeout answers 124 when it had to close the program, which is the normal end here.
   { time timeout -s INT 10 "$@" >/dev/null 2>&1 || true; } 2>&1 | tail -n 1 | awk '{ printf "%.2f", $1 + $2 }'
 }
-game=$(cpu_seconds build/bench/verdalune)
+# The game keeps its saves in a throw-away folder here, not in the user's own.
+saves=$(mktemp -d)
+game=$(XDG_DATA_HOME="$saves" cpu_seconds build/bench/verdalune)
+rm -rf "$saves"
 floor=$(cpu_seconds build/bench/bench/sdl_floor)
 awk -v game="$game" -v floor="$floor" 'BEGIN {
   printf "10 s in a window: game %.2f s of processor, minimal SDL %.2f s, ratio %.2f\n", game, floor, game / floor
