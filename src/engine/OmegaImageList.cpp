@@ -120,7 +120,10 @@ void TImageListItem::drawQuad(const Quad& quad)
         corners[i].U = cornerU[i];
         corners[i].V = cornerV[i];
     }
-    screen_.DrawQuad(*texture_, corners, quad.BlendMode);
+    // Unturned and unscaled, every texel lands on its own pixel, so smoothing would show nothing.
+    const bool texelExact = cosA == 1.0f && sinA == 0.0f && scaleX == 1.0f && scaleY == 1.0f &&
+                            std::fabs(quad.U1 - quad.U0) == quad.Width && std::fabs(quad.V1 - quad.V0) == quad.Height;
+    screen_.DrawQuad(*texture_, corners, quad.BlendMode, texelExact);
 }
 
 void TImageListItem::drawTile(int x, int y, float angle, float centerX, float centerY, float scaleX, float scaleY,

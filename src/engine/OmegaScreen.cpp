@@ -43,12 +43,12 @@ void TOmegaScreen::ResetDevice()
     for (TOmegaImageList* list : imageLists_) list->RecreateTextures();
 }
 
-void TOmegaScreen::DrawQuad(TDeviceTexture& texture, TQuadVertex (&corners)[4], int blendMode)
+void TOmegaScreen::DrawQuad(TDeviceTexture& texture, TQuadVertex (&corners)[4], int blendMode, bool texelExact)
 {
     // -1 keeps the mode in force; anything outside the known modes draws normally.
     if (blendMode != -1) blendMode_ = (blendMode >= 0 && blendMode <= 13) ? blendMode : 0;
     for (TQuadVertex& corner : corners) corner.Color = tinted(corner.Color, Red, Green, Blue, Alpha);
-    device_.DrawQuad(texture, corners, blendMode_, smooth_);
+    device_.DrawQuad(texture, corners, blendMode_, smooth_ && !texelExact);
     ++spritesDrawn_;
 }
 

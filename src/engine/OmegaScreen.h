@@ -31,7 +31,9 @@ public:
 
     // For the image lists.
     TRenderDevice& Device() { return device_; }
-    void DrawQuad(TDeviceTexture& texture, TQuadVertex (&corners)[4], int blendMode);
+    // texelExact: the quad shows its texels one to one on whole pixels, where smoothing
+    // cannot change a pixel and is skipped for speed.
+    void DrawQuad(TDeviceTexture& texture, TQuadVertex (&corners)[4], int blendMode, bool texelExact = false);
     void SetClip(int x, int y, int width, int height);
     void ClearClip();
     void AttachImageList(TOmegaImageList* list);
