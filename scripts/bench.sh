@@ -20,6 +20,7 @@ seconds=$( { time build/bench/tools/artgen/artgen "$art" >/dev/null; } 2>&1 )
 echo "Drawing every image: ${seconds} s"
 rm -rf "$art"
 build/bench/bench/image_load_bench
+build/bench/bench/startup_bench
 
 # Making every sound and track from nothing, and the players' memory with all of them loaded.
 build/bench/bench/audio_bench
