@@ -1,14 +1,13 @@
 // Many seeded games of random clicks and drags against stand-in effects of random length,
 // checking after every frame what must always hold on the board.
 #include "board/GameBoardClass.h"
-#include "engine/GameRandom.h"
 #include "platform/GameWindow.h"
 #include "support/Headless.h"
+#include "support/SoakSeed.h"
 #include "support/PipelineDriver.h"
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 
 namespace {
@@ -56,11 +55,6 @@ bool atRest(const TGameBoard& board, const TPipelineDriver& driver)
 
 class BoardSoak : public ::testing::TestWithParam<int> {
 protected:
-    ~BoardSoak() override
-    {
-        FruitKindCount = 5;
-        SetRandomClock(nullptr);
-    }
     THeadless h;
 };
 
@@ -68,12 +62,8 @@ TEST_P(BoardSoak, RandomPlayKeepsTheBoardSoundAndComesToRest)
 {
     for (int seed = GetParam(); seed < kSeeds; seed += kChunks) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        std::mt19937 dice(static_cast<std::uint32_t>(seed));
-        const auto roll = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(dice); };
-        RandomSeed(static_cast<std::uint64_t>(seed));
-        std::uint64_t clockTicks = static_cast<std::uint64_t>(seed) * 7919u;
-        SetRandomClock([&clockTicks] { return clockTicks += 104729u; });
-        FruitKindCount = 3 + seed % 4;
+        TSoakSeed game(seed);
+        const auto roll = [&](int n) { return game.Roll(n); };
 
         TGameBoard board(h.Images);
         board.Left = kBoardLeft;
@@ -83,14 +73,8 @@ TEST_P(BoardSoak, RandomPlayKeepsTheBoardSoundAndComesToRest)
         driver.SeedDelays(static_cast<std::uint64_t>(seed));
 
         // A level: holes, lockers and open fruits, a few webs.
-        TBoardData level;
         int slots = 0;
-        for (TTileObject& tile : level.Tiles) {
-            tile.Kind = roll(12) == 0 ? okUnused : (roll(3) == 0 ? okFruit : okLocker);
-            tile.LockerStyle = static_cast<std::uint8_t>(roll(3) + 1);
-            tile.Web = roll(15) == 0 ? 1 : 0;
-            slots += tile.Kind == okUnused ? 0 : 1;
-        }
+        const TBoardData level = game.RandomLevel(slots);
         board.ResetForLevel();
         board.LoadBoard(level);
         board.RandomizeContents();

@@ -1,15 +1,14 @@
 // Seeded games of random clicks and drags on the real pipeline: the board's requests start
 // the real effects and the controller's handlers call the board back. After every frame the
 // board must be sound, and every tile handed to an effect must come back exactly once.
-#include "engine/GameRandom.h"
 #include "platform/GameWindow.h"
 #include "sandbox/SandboxBoard.h"
 #include "support/Headless.h"
+#include "support/SoakSeed.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <random>
 #include <string>
 
 namespace {
@@ -152,11 +151,6 @@ bool atRest(const TSandboxBoard& rig)
 
 class PipelineSoak : public ::testing::TestWithParam<int> {
 protected:
-    ~PipelineSoak() override
-    {
-        FruitKindCount = 5;
-        SetRandomClock(nullptr);
-    }
     THeadless h;
 };
 
@@ -164,12 +158,8 @@ TEST_P(PipelineSoak, RandomPlayKeepsEveryTileAccountedForAndComesToRest)
 {
     for (int seed = GetParam(); seed < kSeeds; seed += kChunks) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        std::mt19937 dice(static_cast<std::uint32_t>(seed));
-        const auto roll = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(dice); };
-        RandomSeed(static_cast<std::uint64_t>(seed));
-        std::uint64_t clockTicks = static_cast<std::uint64_t>(seed) * 7919u;
-        SetRandomClock([&clockTicks] { return clockTicks += 104729u; });
-        FruitKindCount = 3 + seed % 4;
+        TSoakSeed game(seed);
+        const auto roll = [&](int n) { return game.Roll(n); };
 
         TSandboxBoard rig(h.Images, TPlaySound());
         TTileLedger ledger(rig);
@@ -187,14 +177,8 @@ TEST_P(PipelineSoak, RandomPlayKeepsEveryTileAccountedForAndComesToRest)
         };
 
         // A level: holes, lockers and open fruits, a few webs, flowers and tools.
-        TBoardData level;
         int slots = 0;
-        for (TTileObject& tile : level.Tiles) {
-            tile.Kind = roll(12) == 0 ? okUnused : (roll(3) == 0 ? okFruit : okLocker);
-            tile.LockerStyle = static_cast<std::uint8_t>(roll(3) + 1);
-            tile.Web = roll(15) == 0 ? 1 : 0;
-            slots += tile.Kind == okUnused ? 0 : 1;
-        }
+        const TBoardData level = game.RandomLevel(slots);
         const auto deal = [&] {
             rig.Board.LoadBoard(level);
             rig.Board.RandomizeContents();
