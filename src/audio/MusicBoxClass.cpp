@@ -3,36 +3,6 @@
 
 #include <algorithm>
 
-namespace {
-
-struct TrackInfo {
-    const char* file;
-    bool loops;
-};
-
-// The level-clear and game-over jingles play once and then leave silence.
-constexpr std::array<TrackInfo, TMusicBox::TrackCount> kTracks = {{
-    {"Splash.ogg", true},
-    {"Story.ogg", true},
-    {"Map.ogg", true},
-    {"TargetFruits.ogg", true},
-    {"CollectFruits.ogg", true},
-    {"BeatMonster.ogg", true},
-    {"FindFlowers.ogg", true},
-    {"ClearTiles.ogg", true},
-    {"ElowaIsland.ogg", true},
-    {"BonusStage.ogg", true},
-    {"LevelClear.ogg", false},
-    {"TimeRun.ogg", true},
-    {"GameOver.ogg", false},
-    {"Victory.ogg", true},
-}};
-
-// Kind 10 is never asked for; it shares the collect-fruits music.
-constexpr std::array<int, TMusicBox::KindCount> kTrackOfKind = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 4, 10, 11, 12, 13};
-
-}  // namespace
-
 TMusicBox::TMusicBox(TAudioBackend& backend)
     : backend_(backend)
 {
@@ -46,17 +16,17 @@ TMusicBox::~TMusicBox()
 int TMusicBox::TrackOfKind(int kind)
 {
     if (kind < 0 || kind >= KindCount) return -1;
-    return kTrackOfKind[kind];
+    return kMusicTrackOfKind[static_cast<std::size_t>(kind)];
 }
 
-const char* TMusicBox::TrackFile(int track)
+std::string_view TMusicBox::TrackFile(int track)
 {
-    return kTracks.at(track).file;
+    return kMusicTracks.at(static_cast<std::size_t>(track)).File;
 }
 
 bool TMusicBox::TrackLoops(int track)
 {
-    return kTracks.at(track).loops;
+    return kMusicTracks.at(static_cast<std::size_t>(track)).Loops;
 }
 
 bool TMusicBox::TrackLoaded(int track) const
@@ -68,7 +38,8 @@ void TMusicBox::LoadTracks()
 {
     freeAll();
     for (int track = 0; track < TrackCount; ++track) {
-        tracks_[track] = backend_.OpenMusic(Path + kTracks[track].file, kTracks[track].loops);
+        const TMusicTrackRow& row = kMusicTracks[static_cast<std::size_t>(track)];
+        tracks_[track] = backend_.OpenMusic(Path + std::string(row.File), row.Loops);
         backend_.SetVolume(tracks_[track], fadeVolume_);
     }
 }

@@ -3,16 +3,18 @@
 #pragma once
 
 #include "AudioBackend.h"
+#include "MusicTable.h"
 
 #include <array>
 #include <string>
+#include <string_view>
 
 enum class TMusicFadeState { FadingOut, FadingIn };
 
 class TMusicBox {
 public:
-    static constexpr int TrackCount = 14;
-    static constexpr int KindCount = 15;
+    static constexpr int TrackCount = static_cast<int>(kMusicTracks.size());
+    static constexpr int KindCount = static_cast<int>(kMusicTrackOfKind.size());
     static constexpr int FadeOutStep = 5;
     static constexpr int FadeInStep = 2;
 
@@ -44,7 +46,7 @@ public:
 
     // -1 for a kind outside 0..14.
     static int TrackOfKind(int kind);
-    static const char* TrackFile(int track);
+    static std::string_view TrackFile(int track);
     static bool TrackLoops(int track);
 
 private:

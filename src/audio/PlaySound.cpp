@@ -15,7 +15,7 @@ TPlaySound::TPlaySound(std::function<void(const std::string& name)> play)
 {
 }
 
-void TPlaySound::operator()(const std::string& name) const
+void TPlaySound::operator()(TSfxName name) const
 {
-    if (play_) play_(name);
+    if (play_) play_(std::string(name.View()));
 }

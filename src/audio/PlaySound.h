@@ -1,7 +1,10 @@
-// How any game component plays an effect: by its name only. The main window makes one from
-// its effect player and hands copies to the components; a default one plays nothing, and a
-// test may make one that records the names.
+// How any game component plays an effect: by its name only, checked against the sound table
+// when the game is compiled (Sfx("Click")). The main window makes one from its effect player
+// and hands copies to the components; a default one plays nothing, and a test may make one
+// that records the names.
 #pragma once
+
+#include "SoundTable.h"
 
 #include <functional>
 #include <string>
@@ -14,7 +17,7 @@ public:
     explicit TPlaySound(TSFXPlayer& player);
     explicit TPlaySound(std::function<void(const std::string& name)> play);
 
-    void operator()(const std::string& name) const;
+    void operator()(TSfxName name) const;
 
 private:
     std::function<void(const std::string& name)> play_;

@@ -1,15 +1,13 @@
 // Effects by name on a fixed table of voices.
 #include "SFXPlayerClass.h"
 
+#include "SoundTable.h"
 #include "platform/Files.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr const char* kPolyphonicNames[] = {
-    "FruitBounce1", "FruitBounce2", "FruitBounce3", "FruitMatch", "LockerBreak", "ScoreCount", "LockerBounce",
-};
 constexpr const char* kEffectExtension = ".ogg";
 
 }  // namespace
@@ -24,9 +22,10 @@ TSFXPlayer::~TSFXPlayer()
     freeAll();
 }
 
-bool TSFXPlayer::IsPolyphonic(const std::string& name)
+bool TSFXPlayer::IsPolyphonic(std::string_view name)
 {
-    return std::ranges::find(kPolyphonicNames, name) != std::end(kPolyphonicNames);
+    const int row = SoundRowIndex(name);
+    return row >= 0 && kSoundTable[static_cast<std::size_t>(row)].Polyphonic;
 }
 
 void TSFXPlayer::LoadAll()
@@ -53,7 +52,7 @@ bool TSFXPlayer::loadVoice(const std::string& name, const std::string& path)
     return true;
 }
 
-void TSFXPlayer::Play(const std::string& name)
+void TSFXPlayer::Play(std::string_view name)
 {
     int first = -1;
     for (int slot = 0; slot < slotsUsed_; ++slot) {

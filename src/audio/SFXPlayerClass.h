@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 class TSFXPlayer {
 public:
@@ -26,13 +27,13 @@ public:
     void LoadAll();
     // Restarts the effect's voice; for a polyphonic effect the first idle one of its five,
     // or the first when all five play. An unknown name plays nothing.
-    void Play(const std::string& name);
+    void Play(std::string_view name);
     // Clamped to 0..100 and applied at once to every loaded effect.
     void SetVolume(int volume);
     int Volume() const { return volume_; }
     void StopAll();
 
-    static bool IsPolyphonic(const std::string& name);
+    static bool IsPolyphonic(std::string_view name);
     int SlotsUsed() const { return slotsUsed_; }
     const std::string& SlotName(int slot) const { return slots_.at(slot).name; }
     TSoundHandle SlotSound(int slot) const { return slots_.at(slot).sound; }

@@ -32,11 +32,11 @@ void TFormMain::sceneChanged(TGameSceneValues oldScene, TGameSceneValues newScen
     // Entering.
     if (newScene == gsMenu && oldScene != gsConfirmWindow && oldScene != gsCredits) {
         loader_->LoadGroup(igMenu);
-        music_->Request(0);
+        music_->Request(mkSplash);
     }
     if (newScene == gsAddInitialPlayer) {
         loader_->LoadGroup(igMenu);
-        music_->Request(0);
+        music_->Request(mkSplash);
     }
 }
 
@@ -50,7 +50,7 @@ void TFormMain::companyLogosFrame()
         }
         return;
     }
-    music_->Request(0);
+    music_->Request(mkSplash);
     // A broken splash picture is reported, but the splash still comes, once: staying on the
     // logos would load the splash folder again every frame.
     std::exception_ptr failure;

@@ -4,7 +4,7 @@
 #include "engine/GameRounding.h"
 #include "engine/OmegaImageList.h"
 
-#include <string>
+#include <array>
 
 namespace {
 
@@ -14,6 +14,8 @@ constexpr double kDrag = 0.5;
 constexpr int kFadeStep = 65;
 constexpr int kBounceSteps = 30;
 constexpr int kPathEnd = -999;
+// A landing fruit sounds one of three thuds, at random.
+constexpr std::array<TSfxName, 3> kBounceSounds = {Sfx("FruitBounce1"), Sfx("FruitBounce2"), Sfx("FruitBounce3")};
 
 struct TOffset {
     int X, Y;
@@ -140,7 +142,7 @@ void TFallingFruits::ProcessFrame()
 
 void TFallingFruits::playBounce()
 {
-    PlaySound("FruitBounce" + std::to_string(Random(3) + 1));
+    PlaySound(kBounceSounds[static_cast<std::size_t>(Random(3))]);
 }
 
 void TFallingFruits::advance(std::size_t index)

@@ -33,7 +33,7 @@ void TGroupedFruitsEffect::StartGrouping(const TBoardData& board, const TSimpleO
     snapshot_ = board;
     for (int i = 0; i < kTileCount; ++i)
         if (grouped.Cells[static_cast<std::size_t>(i)]) tiles_[static_cast<std::size_t>(i)] = TTile{true, 0};
-    PlaySound("FruitMatch");
+    PlaySound(Sfx("FruitMatch"));
 }
 
 void TGroupedFruitsEffect::ClearAll()

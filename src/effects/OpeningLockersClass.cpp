@@ -97,7 +97,7 @@ void TOpeningLockers::ProcessFrame()
             if (onGap(tile.CrackAnim)) {
                 if (!batchSounded_[static_cast<std::size_t>(tile.Batch)]) {
                     batchSounded_[static_cast<std::size_t>(tile.Batch)] = true;
-                    PlaySound("LockerBreak");
+                    PlaySound(Sfx("LockerBreak"));
                 }
                 if (!tile.PiecesSent) {
                     tile.PiecesSent = true;

@@ -60,7 +60,7 @@ void TSwapEffect::StartSwap(const TSwappedObjectsData& data, bool matchOccurs)
     slot.LookA = firstIsLarger ? second : first;
     slot.LookB = firstIsLarger ? first : second;
     slot.Active = true;
-    PlaySound(data.Kind1 == okLocker ? "LockerSwap" : "FruitSwap");
+    PlaySound(data.Kind1 == okLocker ? Sfx("LockerSwap") : Sfx("FruitSwap"));
 }
 
 void TSwapEffect::ClearAll()

@@ -32,7 +32,6 @@ namespace {
 constexpr int kScreenWidth = 800;
 constexpr int kScreenHeight = 600;
 constexpr int kAutoMoveFrames = 25;   // auto-play makes a move this often
-constexpr int kTargetFruitsMusic = 3;   // the music of a fruit-collecting level
 
 class TSandbox final : public TWindowEvents {
 public:
@@ -181,7 +180,7 @@ int main(int argc, char** argv)
     music.Path = ProgramFolder() + "Music/";
     music.LoadTracks();
     music.SetVolume(60);
-    music.Request(kTargetFruitsMusic);
+    music.Request(mkTargetFruits);   // the music of a fruit-collecting level
 
     TSystemClock clock;
     TOmegaTimer timer(clock);

@@ -35,7 +35,7 @@ void TGameButton::MouseMove(int x, int y, int& cursorToShow)
     hovered_ = inside(x, y);
     if (hovered_ && !wasHovered) {
         if (OnActivate) OnActivate(*this);
-        playSound_("MouseOver");
+        playSound_(Sfx("MouseOver"));
     } else if (!hovered_ && wasHovered) {
         if (OnDeactivate) OnDeactivate(*this);
     }
@@ -50,7 +50,7 @@ void TGameButton::MouseDown(int x, int y, int button)
     hovered_ = inside(x, y);
     if (hovered_) {
         pressed_ = true;
-        playSound_("Click");
+        playSound_(Sfx("Click"));
     }
 }
 

@@ -27,6 +27,6 @@ void TGameCheckBox::MouseDown(int, int, int button)
     // The box answers to where the pointer last moved, not to where the press happened.
     if (button != kMouseLeft || !hovered_) return;
     Checked = !Checked;
-    playSound_("Click");
+    playSound_(Sfx("Click"));
     if (OnClick) OnClick(*this);
 }

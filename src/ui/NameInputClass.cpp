@@ -20,7 +20,7 @@ void TNameInput::KeyPress(char key)
     case TNameKeyResult::Ignored:
         return;
     case TNameKeyResult::Refused:
-        playSound_("Click");   // the name is full
+        playSound_(Sfx("Click"));   // the name is full
         break;
     default:
         break;

@@ -1,30 +1,27 @@
-// The generated effects and music, as the game will read them: every name is there, decodes
-// as Ogg Vorbis, lasts a sensible time, never clips, starts and ends without a click, sits
-// at a level near the others, and every looping track runs from its end into its start.
+// The generated effects and music, as the game will read them, walked row by row through the
+// sound and music tables: every file is there, decodes as Ogg Vorbis, lasts a sensible time,
+// never clips, starts and ends without a click, sits at a level near the others, and every
+// looping track runs from its end into its start. No file lies in the folders that no row
+// names.
 #include "OggDecode.h"
 #include "audio/MusicBoxClass.h"
+#include "audio/MusicTable.h"
 #include "audio/SFXPlayerClass.h"
+#include "audio/SoundTable.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
 const std::string kDataFolder = VERDALUNE_DATA_DIR "/";
-
-const std::vector<std::string> kEffectNames = {
-    "Aerosol", "ElowaIslandItem", "AnimalHit1", "AnimalHit2", "AnimalHit3", "BonusLetter", "BubblePop", "Click",
-    "Combo", "DisabledTile", "Fireworks", "FlowerFound", "FruitBlaster", "FruitBomb", "FruitBounce1",
-    "FruitBounce2", "FruitBounce3", "FruitMatch", "FruitSlotTing", "FruitSwap", "Hammer", "ItemActivate",
-    "Ladybug", "LockerBounce", "LockerBreak", "LockerClear", "LockerSwap", "MagicKey", "MonsterAbsorbing",
-    "MonsterHit", "MonsterRoars", "MouseOver", "NotifyHigh", "NotifyLow", "PickingTool", "ScoreCount", "Shuffle",
-    "ShuffleNotify", "SpiderHit", "Sweeping", "ToolAcquired", "WhipAway", "WormHit",
-};
 
 // Each track is decoded once for all the tests that measure it.
 const TDecoded& decodedTrack(const std::string& file)
@@ -67,9 +64,28 @@ double loudestRmsOf(const TDecoded& sound)
     return loudest;
 }
 
+std::set<std::string> oggFilesIn(const std::string& folder)
+{
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(kDataFolder + folder)) {
+        if (entry.path().extension() == ".ogg") files.insert(entry.path().filename().string());
+    }
+    return files;
+}
+
+TEST(GeneratedData, TheFoldersHoldExactlyTheFilesOfTheTables)
+{
+    std::set<std::string> effects, tracks;
+    for (const TSoundRow& row : kSoundTable) effects.insert(std::string(row.Name) + ".ogg");
+    for (const TMusicTrackRow& row : kMusicTracks) tracks.insert(std::string(row.File));
+    EXPECT_EQ(oggFilesIn("Sounds"), effects);
+    EXPECT_EQ(oggFilesIn("Music"), tracks);
+}
+
 TEST(GeneratedEffects, EveryEffectIsACleanShortMonoOggAtABalancedLevel)
 {
-    for (const std::string& name : kEffectNames) {
+    for (const TSoundRow& row : kSoundTable) {
+        const std::string name(row.Name);
         SCOPED_TRACE(name);
         const TDecoded sound = DecodeOgg(kDataFolder + "Sounds/" + name + ".ogg");
         ASSERT_TRUE(sound.ok);
@@ -88,11 +104,11 @@ TEST(GeneratedEffects, EveryEffectIsACleanShortMonoOggAtABalancedLevel)
     }
 }
 
-TEST(GeneratedEffects, ThePlayerFindsEveryNameTheGamePlays)
+TEST(GeneratedEffects, EveryVoiceOfTheTableFitsThePlayersSlots)
 {
-    // Voices for 71 slots: the sounds folder holds exactly the game's effects.
+    // Seven effects of five voices and 36 of one: 71 of the 73 slots.
     int voices = 0;
-    for (const std::string& name : kEffectNames) voices += TSFXPlayer::IsPolyphonic(name) ? TSFXPlayer::PolyphonicVoices : 1;
+    for (const TSoundRow& row : kSoundTable) voices += row.Polyphonic ? TSFXPlayer::PolyphonicVoices : 1;
     EXPECT_EQ(voices, 71);
     EXPECT_LE(voices, TSFXPlayer::SlotCount);
 }
@@ -100,7 +116,7 @@ TEST(GeneratedEffects, ThePlayerFindsEveryNameTheGamePlays)
 TEST(GeneratedMusic, EveryTrackIsAStereoOggOfItsKindAtAComfortableLevel)
 {
     for (int track = 0; track < TMusicBox::TrackCount; ++track) {
-        const std::string file = TMusicBox::TrackFile(track);
+        const std::string file(TMusicBox::TrackFile(track));
         SCOPED_TRACE(file);
         const TDecoded& music = decodedTrack(file);
         ASSERT_TRUE(music.ok);
@@ -127,7 +143,7 @@ TEST(GeneratedMusic, EveryLoopingTrackJoinsItsEndToItsStartWithoutAJumpOrAGap)
 {
     for (int track = 0; track < TMusicBox::TrackCount; ++track) {
         if (!TMusicBox::TrackLoops(track)) continue;
-        const std::string file = TMusicBox::TrackFile(track);
+        const std::string file(TMusicBox::TrackFile(track));
         SCOPED_TRACE(file);
         const TDecoded& music = decodedTrack(file);
         ASSERT_TRUE(music.ok);

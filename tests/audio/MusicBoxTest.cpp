@@ -14,7 +14,7 @@ namespace {
 std::vector<std::string> trackFiles()
 {
     std::vector<std::string> files;
-    for (int track = 0; track < TMusicBox::TrackCount; ++track) files.push_back(TMusicBox::TrackFile(track));
+    for (int track = 0; track < TMusicBox::TrackCount; ++track) files.emplace_back(TMusicBox::TrackFile(track));
     return files;
 }
 

@@ -3,6 +3,7 @@
 #include "TempFolder.h"
 #include "audio/PlaySound.h"
 #include "audio/SFXPlayerClass.h"
+#include "audio/SoundTable.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +12,11 @@
 
 namespace {
 
-const std::vector<std::string> kEffectNames = {
-    "Aerosol", "ElowaIslandItem", "AnimalHit1", "AnimalHit2", "AnimalHit3", "BonusLetter", "BubblePop", "Click",
-    "Combo", "DisabledTile", "Fireworks", "FlowerFound", "FruitBlaster", "FruitBomb", "FruitBounce1",
-    "FruitBounce2", "FruitBounce3", "FruitMatch", "FruitSlotTing", "FruitSwap", "Hammer", "ItemActivate",
-    "Ladybug", "LockerBounce", "LockerBreak", "LockerClear", "LockerSwap", "MagicKey", "MonsterAbsorbing",
-    "MonsterHit", "MonsterRoars", "MouseOver", "NotifyHigh", "NotifyLow", "PickingTool", "ScoreCount", "Shuffle",
-    "ShuffleNotify", "SpiderHit", "Sweeping", "ToolAcquired", "WhipAway", "WormHit",
-};
+const std::vector<std::string> kEffectNames = [] {
+    std::vector<std::string> names;
+    for (const TSoundRow& row : kSoundTable) names.emplace_back(row.Name);
+    return names;
+}();
 
 std::vector<std::string> oggFiles(const std::vector<std::string>& names)
 {
@@ -169,16 +167,16 @@ TEST(PlaySound, PlaysByNameOnThePlayerAndADefaultOnePlaysNothing)
     player.LoadAll();
 
     TPlaySound silent;
-    silent("Click");
+    silent(Sfx("Click"));
     EXPECT_TRUE(audio.started.empty());
 
     const TPlaySound playSound(player);
-    playSound("Click");
+    playSound(Sfx("Click"));
     EXPECT_EQ(audio.started.size(), 1u);
 
     std::vector<std::string> heard;
     const TPlaySound recording([&heard](const std::string& name) { heard.push_back(name); });
-    recording("Combo");
+    recording(Sfx("Combo"));
     EXPECT_EQ(heard, std::vector<std::string>{"Combo"});
 }
 

@@ -127,7 +127,7 @@ TMono Explosion(double seconds, std::uint32_t seed, double boomHz)
 }
 
 const std::vector<TEffectRecipe> kRecipes = {
-    {"Aerosol", -20.0, [](TFluidRenderer&) {
+    {Sfx("Aerosol"), -20.0, [](TFluidRenderer&) {
          // A spray can: bright hiss that swells, hangs and fades.
          TNoise noise(1);
          TFilter high, band;
@@ -136,19 +136,19 @@ const std::vector<TEffectRecipe> kRecipes = {
              return band.Band(hiss, GlideExp(t, 0.9, 5500.0, 7000.0), 0.6) * Swell(t, 0.04, 0.9, 0.3);
          });
      }},
-    {"ElowaIslandItem", -16.0, [](TFluidRenderer& fluid) {
+    {Sfx("ElowaIslandItem"), -16.0, [](TFluidRenderer& fluid) {
          // Something new for the island: a harp runs up and a celesta sparkles on top.
          TMono harp = Instrument(fluid, 46, {{0.00, 67, 90, 0.8}, {0.07, 71, 90, 0.8}, {0.14, 74, 90, 0.8}, {0.21, 79, 100, 1.0}}, 1.5);
          MixAt(harp, Instrument(fluid, 8, {{0.24, 86, 80, 0.6}, {0.32, 91, 70, 0.6}}, 1.3), 0.0, 0.8);
          return harp;
      }},
-    {"AnimalHit1", -16.0, [](TFluidRenderer&) { return AnimalHit(1); }},
-    {"AnimalHit2", -16.0, [](TFluidRenderer&) { return AnimalHit(2); }},
-    {"AnimalHit3", -16.0, [](TFluidRenderer&) { return AnimalHit(3); }},
-    {"BonusLetter", -16.0, [](TFluidRenderer& fluid) {
+    {Sfx("AnimalHit1"), -16.0, [](TFluidRenderer&) { return AnimalHit(1); }},
+    {Sfx("AnimalHit2"), -16.0, [](TFluidRenderer&) { return AnimalHit(2); }},
+    {Sfx("AnimalHit3"), -16.0, [](TFluidRenderer&) { return AnimalHit(3); }},
+    {Sfx("BonusLetter"), -16.0, [](TFluidRenderer& fluid) {
          return Instrument(fluid, 9, {{0.0, 88, 100, 0.3}, {0.08, 95, 100, 0.5}}, 1.0);
      }},
-    {"BubblePop", -17.0, [](TFluidRenderer&) {
+    {Sfx("BubblePop"), -17.0, [](TFluidRenderer&) {
          // A bubble bursts: a quick upward blip with a wet tick.
          TNoise noise(6);
          TPhase blip;
@@ -158,7 +158,7 @@ const std::vector<TEffectRecipe> kRecipes = {
                   + 0.4 * tick.Band(noise.Next(), 5000.0, 1.5) * Percussive(t, 0.0003, 0.004);
          });
      }},
-    {"Click", -21.0, [](TFluidRenderer&) {
+    {Sfx("Click"), -21.0, [](TFluidRenderer&) {
          // A button pressed: short, dry and a little woody.
          TNoise noise(7);
          TPhase tone;
@@ -168,11 +168,11 @@ const std::vector<TEffectRecipe> kRecipes = {
                   + band.Band(noise.Next(), 3000.0, 1.5) * Percussive(t, 0.0003, 0.004);
          });
      }},
-    {"Combo", -14.0, [](TFluidRenderer& fluid) {
+    {Sfx("Combo"), -14.0, [](TFluidRenderer& fluid) {
          // A combo: a quick brass fanfare, rising.
          return Instrument(fluid, 56, {{0.0, 72, 100, 0.1}, {0.09, 76, 105, 0.1}, {0.18, 79, 110, 0.1}, {0.27, 84, 120, 0.45}}, 1.1);
      }},
-    {"DisabledTile", -18.0, [](TFluidRenderer&) {
+    {Sfx("DisabledTile"), -18.0, [](TFluidRenderer&) {
          // Not here: two low, muffled buzzes.
          TPhase buzz;
          TFilter soft;
@@ -181,7 +181,7 @@ const std::vector<TEffectRecipe> kRecipes = {
              return soft.Low(buzz.Square(150.0), 900.0) * gate;
          });
      }},
-    {"Fireworks", -15.0, [](TFluidRenderer&) {
+    {Sfx("Fireworks"), -15.0, [](TFluidRenderer&) {
          // A rocket bursts, then sparks crackle away.
          TMono sound = Explosion(1.2, 11, 90.0);
          TNoise noise(12);
@@ -192,11 +192,11 @@ const std::vector<TEffectRecipe> kRecipes = {
                }), 0.15);
          return sound;
      }},
-    {"FlowerFound", -16.0, [](TFluidRenderer& fluid) {
+    {Sfx("FlowerFound"), -16.0, [](TFluidRenderer& fluid) {
          // A flower found: a dreamy celesta arpeggio.
          return Instrument(fluid, 8, {{0.0, 79, 90, 0.6}, {0.08, 83, 90, 0.6}, {0.16, 86, 95, 0.6}, {0.24, 91, 100, 0.9}}, 1.5);
      }},
-    {"FruitBlaster", -15.0, [](TFluidRenderer&) {
+    {Sfx("FruitBlaster"), -15.0, [](TFluidRenderer&) {
          // The blaster's wave: a rising zap inside a whoosh.
          TNoise noise(13);
          TPhase zap;
@@ -207,24 +207,24 @@ const std::vector<TEffectRecipe> kRecipes = {
              return whoosh + 0.5 * ray;
          });
      }},
-    {"FruitBomb", -13.0, [](TFluidRenderer&) { return Explosion(0.9, 14, 120.0); }},
-    {"FruitBounce1", -17.0, [](TFluidRenderer&) { return FruitBounce(190.0, 15); }},
-    {"FruitBounce2", -17.0, [](TFluidRenderer&) { return FruitBounce(225.0, 16); }},
-    {"FruitBounce3", -17.0, [](TFluidRenderer&) { return FruitBounce(260.0, 17); }},
-    {"FruitMatch", -16.0, [](TFluidRenderer&) {
+    {Sfx("FruitBomb"), -13.0, [](TFluidRenderer&) { return Explosion(0.9, 14, 120.0); }},
+    {Sfx("FruitBounce1"), -17.0, [](TFluidRenderer&) { return FruitBounce(190.0, 15); }},
+    {Sfx("FruitBounce2"), -17.0, [](TFluidRenderer&) { return FruitBounce(225.0, 16); }},
+    {Sfx("FruitBounce3"), -17.0, [](TFluidRenderer&) { return FruitBounce(260.0, 17); }},
+    {Sfx("FruitMatch"), -16.0, [](TFluidRenderer&) {
          // A match: two bright chimes a fifth apart, close together.
          TMono sound = Bell(1318.5, 0.55, 0.22, {{1.0, 1.0}, {2.0, 0.3}, {3.0, 0.12}});
          MixAt(sound, Bell(1975.5, 0.5, 0.2, {{1.0, 0.8}, {2.0, 0.25}}), 0.05);
          return sound;
      }},
-    {"FruitSlotTing", -17.0, [](TFluidRenderer&) {
+    {Sfx("FruitSlotTing"), -17.0, [](TFluidRenderer&) {
          return Bell(2637.0, 0.5, 0.2, {{1.0, 1.0}, {2.76, 0.2}, {5.4, 0.08}});
      }},
-    {"FruitSwap", -19.0, [](TFluidRenderer&) {
+    {Sfx("FruitSwap"), -19.0, [](TFluidRenderer&) {
          // Two fruits change places: a light, quick swish up and down.
          return Whoosh(0.26, 20, 1.2, [](double t) { return 600.0 + 2200.0 * std::sin(std::numbers::pi * t / 0.26); }, 0.05, 0.12);
      }},
-    {"Hammer", -13.0, [](TFluidRenderer&) {
+    {Sfx("Hammer"), -13.0, [](TFluidRenderer&) {
          // The hammer strikes: a heavy thud and a short ring of metal.
          TNoise noise(21);
          TPhase thud;
@@ -236,7 +236,7 @@ const std::vector<TEffectRecipe> kRecipes = {
          MixAt(sound, Bell(820.0, 0.45, 0.15, {{1.0, 0.4}, {1.52, 0.3}, {2.33, 0.2}}), 0.0);
          return sound;
      }},
-    {"ItemActivate", -17.0, [](TFluidRenderer&) {
+    {Sfx("ItemActivate"), -17.0, [](TFluidRenderer&) {
          // A power switched on: a quick chiptune arpeggio upward.
          TPhase tone;
          TFilter soft;
@@ -246,7 +246,7 @@ const std::vector<TEffectRecipe> kRecipes = {
              return soft.Low(tone.Square(NoteHz(notes[step])), 3500.0) * 0.5 * Percussive(t - step * 0.06, 0.002, step == 4 ? 0.1 : 0.05);
          });
      }},
-    {"Ladybug", -19.0, [](TFluidRenderer&) {
+    {Sfx("Ladybug"), -19.0, [](TFluidRenderer&) {
          // A ladybug flutters in: a soft buzz of wings that comes and goes.
          TPhase wing, flutter, drift;
          TFilter soft;
@@ -255,8 +255,8 @@ const std::vector<TEffectRecipe> kRecipes = {
              return buzz * (0.6 + 0.4 * flutter.Sine(32.0)) * Swell(t, 0.15, 0.8, 0.3);
          });
      }},
-    {"LockerBounce", -17.0, [](TFluidRenderer&) { return WoodKnock(380.0, 0.15, 24); }},
-    {"LockerBreak", -14.0, [](TFluidRenderer&) {
+    {Sfx("LockerBounce"), -17.0, [](TFluidRenderer&) { return WoodKnock(380.0, 0.15, 24); }},
+    {Sfx("LockerBreak"), -14.0, [](TFluidRenderer&) {
          // A crate cracks open: splintering snaps over a hollow knock.
          TMono sound = WoodKnock(240.0, 0.25, 25);
          TNoise noise(26);
@@ -268,15 +268,15 @@ const std::vector<TEffectRecipe> kRecipes = {
          }
          return sound;
      }},
-    {"LockerClear", -16.0, [](TFluidRenderer& fluid) {
+    {Sfx("LockerClear"), -16.0, [](TFluidRenderer& fluid) {
          // A frame cleared: a glittering run down the glockenspiel.
          return Instrument(fluid, 9, {{0.0, 96, 90, 0.2}, {0.05, 91, 90, 0.2}, {0.1, 88, 90, 0.2}, {0.15, 84, 95, 0.5}}, 1.0);
      }},
-    {"LockerSwap", -18.0, [](TFluidRenderer&) {
+    {Sfx("LockerSwap"), -18.0, [](TFluidRenderer&) {
          // Two crates change places: a heavier, lower slide than the fruits' swish.
          return Whoosh(0.3, 28, 0.9, [](double t) { return 250.0 + 900.0 * std::sin(std::numbers::pi * t / 0.3); }, 0.06, 0.14);
      }},
-    {"MagicKey", -16.0, [](TFluidRenderer&) {
+    {Sfx("MagicKey"), -16.0, [](TFluidRenderer&) {
          // Magic unlocks: a shimmer of high tones rising together.
          std::vector<TPhase> tones(4);
          TPhase wobble;
@@ -290,7 +290,7 @@ const std::vector<TEffectRecipe> kRecipes = {
              return 0.35 * sum;
          });
      }},
-    {"MonsterAbsorbing", -16.0, [](TFluidRenderer&) {
+    {Sfx("MonsterAbsorbing"), -16.0, [](TFluidRenderer&) {
          // The monster draws in energy: a wobbling hum sinking into a breathy rush.
          TNoise noise(30);
          TPhase hum, wobble;
@@ -301,7 +301,7 @@ const std::vector<TEffectRecipe> kRecipes = {
                   + rush.Band(noise.Next(), GlideExp(t, 1.2, 3000.0, 400.0), 2.0) * Swell(t, 0.2, 1.2, 0.4);
          });
      }},
-    {"MonsterHit", -14.0, [](TFluidRenderer&) {
+    {Sfx("MonsterHit"), -14.0, [](TFluidRenderer&) {
          // The monster is hurt: a grunt that drops in pitch.
          TPhase voice;
          TFilter throat;
@@ -310,7 +310,7 @@ const std::vector<TEffectRecipe> kRecipes = {
              return throat.Band(growl, GlideExp(t, 0.4, 900.0, 450.0), 1.5) * Swell(t, 0.015, 0.45, 0.2) * 1.5;
          });
      }},
-    {"MonsterRoars", -13.0, [](TFluidRenderer&) {
+    {Sfx("MonsterRoars"), -13.0, [](TFluidRenderer&) {
          // The monster roars: a rough low voice with a breath of noise, rising then falling.
          TNoise noise(32);
          TPhase voice, shake;
@@ -321,31 +321,31 @@ const std::vector<TEffectRecipe> kRecipes = {
              return mouth.Band(growl, 500.0 + 500.0 * std::sin(std::numbers::pi * t / 1.3), 1.2) * Swell(t, 0.12, 1.3, 0.5) * 1.6;
          });
      }},
-    {"MouseOver", -26.0, [](TFluidRenderer&) {
+    {Sfx("MouseOver"), -26.0, [](TFluidRenderer&) {
          TPhase tone;
          return Synthesise(0.05, [&](double t, int) { return tone.Sine(1500.0) * Percussive(t, 0.002, 0.01); });
      }},
-    {"NotifyHigh", -15.0, [](TFluidRenderer& fluid) {
+    {Sfx("NotifyHigh"), -15.0, [](TFluidRenderer& fluid) {
          // Good news, a trophy or gold: a vibraphone chord rolled upward, crowned by brass.
          TMono sound = Instrument(fluid, 11, {{0.0, 72, 100, 0.9}, {0.1, 76, 100, 0.9}, {0.2, 79, 105, 0.9}, {0.3, 84, 110, 1.0}}, 2.0);
          MixAt(sound, Instrument(fluid, 61, {{0.3, 72, 95, 0.6}, {0.3, 76, 95, 0.6}, {0.3, 79, 95, 0.6}}, 1.6), 0.0, 0.7);
          return sound;
      }},
-    {"NotifyLow", -16.0, [](TFluidRenderer& fluid) {
+    {Sfx("NotifyLow"), -16.0, [](TFluidRenderer& fluid) {
          // Settled news: two gentle falling vibraphone notes.
          return Instrument(fluid, 11, {{0.0, 79, 90, 0.5}, {0.16, 74, 85, 0.9}}, 1.6);
      }},
-    {"PickingTool", -18.0, [](TFluidRenderer&) {
+    {Sfx("PickingTool"), -18.0, [](TFluidRenderer&) {
          // A tool taken from the wall: a quick rising bloop.
          TPhase tone;
          return Synthesise(0.2, [&](double t, int) { return tone.Sine(GlideExp(t, 0.1, 400.0, 950.0)) * Percussive(t, 0.003, 0.05); });
      }},
-    {"ScoreCount", -22.0, [](TFluidRenderer&) {
+    {Sfx("ScoreCount"), -22.0, [](TFluidRenderer&) {
          // One tick of the counting score: tiny, so that many in a row stay pleasant.
          TPhase tone;
          return Synthesise(0.05, [&](double t, int) { return tone.Sine(2200.0) * Percussive(t, 0.0008, 0.008); });
      }},
-    {"Shuffle", -17.0, [](TFluidRenderer&) {
+    {Sfx("Shuffle"), -17.0, [](TFluidRenderer&) {
          // The board shuffles: a flurry of light flicks in a swish.
          TNoise noise(37);
          TFilter band, flick;
@@ -356,10 +356,10 @@ const std::vector<TEffectRecipe> kRecipes = {
              return (1.2 * flicks + 0.4 * swish) * Swell(t, 0.05, 0.7, 0.25);
          });
      }},
-    {"ShuffleNotify", -16.0, [](TFluidRenderer& fluid) {
+    {Sfx("ShuffleNotify"), -16.0, [](TFluidRenderer& fluid) {
          return Instrument(fluid, 9, {{0.0, 91, 100, 0.3}, {0.12, 98, 100, 0.5}}, 1.1);
      }},
-    {"SpiderHit", -16.0, [](TFluidRenderer&) {
+    {Sfx("SpiderHit"), -16.0, [](TFluidRenderer&) {
          // A spider squashed: a small splat and a falling chirp.
          TNoise noise(39);
          TPhase chirp;
@@ -369,7 +369,7 @@ const std::vector<TEffectRecipe> kRecipes = {
                   + 0.5 * chirp.Sine(GlideExp(t, 0.2, 700.0, 160.0)) * Percussive(t, 0.005, 0.07);
          });
      }},
-    {"Sweeping", -18.0, [](TFluidRenderer&) {
+    {Sfx("Sweeping"), -18.0, [](TFluidRenderer&) {
          // The broom: three brushing strokes.
          TNoise noise(40);
          TFilter band;
@@ -378,11 +378,11 @@ const std::vector<TEffectRecipe> kRecipes = {
              return band.Band(noise.Next(), 2500.0 + 1500.0 * std::sin(kTwoPi * t / 0.32), 0.7) * stroke;
          });
      }},
-    {"ToolAcquired", -16.0, [](TFluidRenderer& fluid) {
+    {Sfx("ToolAcquired"), -16.0, [](TFluidRenderer& fluid) {
          // Collected: two marimba notes and a ting.
          return Instrument(fluid, 12, {{0.0, 79, 105, 0.2}, {0.08, 84, 110, 0.4}, {0.08, 91, 70, 0.4}}, 0.9);
      }},
-    {"WhipAway", -16.0, [](TFluidRenderer&) {
+    {Sfx("WhipAway"), -16.0, [](TFluidRenderer&) {
          // Tiles whipped off the board: a fast whoosh rising to a crack.
          TNoise noise(42);
          TMono sound = Whoosh(0.35, 43, 1.4, [](double t) { return GlideExp(t, 0.3, 400.0, 3500.0); }, 0.12, 0.08);
@@ -390,7 +390,7 @@ const std::vector<TEffectRecipe> kRecipes = {
          MixAt(sound, Synthesise(0.06, [&](double t, int) { return crack.High(noise.Next(), 2000.0) * Percussive(t, 0.0005, 0.01); }), 0.28, 1.2);
          return sound;
      }},
-    {"WormHit", -16.0, [](TFluidRenderer&) {
+    {Sfx("WormHit"), -16.0, [](TFluidRenderer&) {
          // A worm hit: a squishy wobble up and down.
          TPhase tone;
          return Synthesise(0.28, [&](double t, int) {

@@ -1,13 +1,17 @@
 // soundgen: writes the game's sound effects into Sounds/ and its music into Music/ beside
-// the executable, as Ogg Vorbis. Effects are made from code, music is rendered from the
-// scores in music/. Only files whose recipe changed, or that are missing, are made again.
+// the executable, as Ogg Vorbis: exactly the effects and tracks of the game's sound and
+// music tables. Effects are made from code, music is rendered from the scores in music/.
+// Only files whose recipe changed, or that are missing, are made again; --missing makes
+// only the missing ones (a quick check on every build), --all makes everything.
 //
-//   soundgen <data folder> <score folder> [--all]
+//   soundgen <data folder> <score folder> [--all | --missing]
 #include "Effects.h"
 #include "FluidRender.h"
 #include "Mastering.h"
 #include "OggEncode.h"
 #include "Score.h"
+#include "audio/MusicTable.h"
+#include "audio/SoundTable.h"
 
 #include <algorithm>
 #include <atomic>
@@ -21,6 +25,7 @@
 #include <mutex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -28,10 +33,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kTrackNames[] = {
-    "Splash", "Story", "Map", "TargetFruits", "CollectFruits", "BeatMonster", "FindFlowers",
-    "ClearTiles", "ElowaIsland", "BonusStage", "LevelClear", "TimeRun", "GameOver", "Victory",
-};
 constexpr const char* kManifestName = ".soundgen";
 constexpr float kEffectQuality = 0.4f;
 constexpr float kMusicQuality = 0.3f;
@@ -52,7 +53,7 @@ std::uint64_t fnv1a(std::uint64_t hash, const void* data, std::size_t size)
     return hash;
 }
 
-std::uint64_t fnv1a(std::uint64_t hash, const std::string& text)
+std::uint64_t fnv1a(std::uint64_t hash, std::string_view text)
 {
     return fnv1a(hash, text.data(), text.size());
 }
@@ -60,7 +61,7 @@ std::uint64_t fnv1a(std::uint64_t hash, const std::string& text)
 constexpr std::uint64_t kFnvBasis = 14695981039346656037ull;
 
 // Each file's serial number comes from its name, so files stay identical run to run.
-std::uint32_t serialOf(const std::string& name)
+std::uint32_t serialOf(std::string_view name)
 {
     return static_cast<std::uint32_t>(fnv1a(kFnvBasis, name));
 }
@@ -108,6 +109,42 @@ void writeIfChanged(const fs::path& path, const std::vector<std::uint8_t>& bytes
     fs::rename(temporary, path);
 }
 
+// The tables are the list of what to make: a row without a recipe or score, or a recipe or
+// score without a row, stops the build with the names.
+std::vector<std::string> tableMismatches(const fs::path& scores)
+{
+    std::vector<std::string> problems;
+    for (const TSoundRow& row : kSoundTable) {
+        const auto made = std::ranges::count_if(EffectRecipes(), [&](const TEffectRecipe& r) { return r.name.View() == row.Name; });
+        if (made == 0) problems.push_back("the sound table's \"" + std::string(row.Name) + "\" has no recipe in Effects.cpp");
+        if (made > 1) problems.push_back("the sound \"" + std::string(row.Name) + "\" has more than one recipe");
+    }
+    for (const TMusicTrackRow& row : kMusicTracks) {
+        const fs::path score = scores / (std::string(row.Name()) + ".score");
+        if (!fs::is_regular_file(score)) problems.push_back("the music table's \"" + std::string(row.File) + "\" has no score " + score.string());
+    }
+    for (const auto& entry : fs::directory_iterator(scores)) {
+        if (entry.path().extension() != ".score") continue;
+        const std::string name = entry.path().stem().string();
+        if (std::ranges::none_of(kMusicTracks, [&](const TMusicTrackRow& row) { return row.Name() == name; })) {
+            problems.push_back("the score " + entry.path().filename().string() + " is no track of the music table");
+        }
+    }
+    return problems;
+}
+
+// What an earlier table left behind would be loaded by the game as an effect or a track of
+// its own: only the tables' files stay.
+void removeStale(const fs::path& folder, const std::vector<std::string>& keep)
+{
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string file = entry.path().filename().string();
+        if (entry.path().extension() != ".ogg" || std::ranges::find(keep, file) != keep.end()) continue;
+        fs::remove(entry.path());
+        std::printf("soundgen: removed %s, which no table names\n", entry.path().string().c_str());
+    }
+}
+
 struct TJob {
     fs::path file;
     std::string manifestKey;
@@ -120,7 +157,7 @@ std::vector<std::uint8_t> makeEffect(const TEffectRecipe& recipe, TFluidRenderer
     TMono sound = recipe.make(fluid);
     TrimAndFade(sound, 0.002, 0.012);
     NormaliseEffect(sound, recipe.loudestDb);
-    return EncodeOggVorbis(sound, 1, kEffectQuality, serialOf(recipe.name));
+    return EncodeOggVorbis(sound, 1, kEffectQuality, serialOf(recipe.name.View()));
 }
 
 std::vector<std::uint8_t> makeTrack(const std::string& name, const std::string& scoreText, TFluidRenderer& fluid)
@@ -144,15 +181,21 @@ std::vector<std::uint8_t> makeTrack(const std::string& name, const std::string& 
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: soundgen <data folder> <score folder> [--all]\n");
+        std::fprintf(stderr, "usage: soundgen <data folder> <score folder> [--all | --missing]\n");
         return 2;
     }
     const auto started = std::chrono::steady_clock::now();
     const fs::path data = argv[1];
     const fs::path scores = argv[2];
-    const bool all = argc > 3 && std::string(argv[3]) == "--all";
+    const std::string option = argc > 3 ? argv[3] : "";
+    const bool all = option == "--all";
+    const bool missingOnly = option == "--missing";
 
     try {
+        const std::vector<std::string> mismatches = tableMismatches(scores);
+        for (const std::string& problem : mismatches) std::fprintf(stderr, "soundgen: %s\n", problem.c_str());
+        if (!mismatches.empty()) return 1;
+
         QuietFluidSynth();
         const std::string soundfont = FindSoundfont();
         // Any change to this program makes everything anew; a changed score only its track.
@@ -167,23 +210,29 @@ int main(int argc, char** argv)
         for (const auto& [key, value] : readManifest(musicFolder / kManifestName)) manifest[key] = value;
 
         std::vector<TJob> jobs;
-        for (const char* name : kTrackNames) {
-            const std::string text = readText(scores / (std::string(name) + ".score"));
-            jobs.push_back({musicFolder / (std::string(name) + ".ogg"), std::string("Music/") + name,
-                            hex(fnv1a(fnv1a(tool, name), text)),
-                            [name = std::string(name), text](TFluidRenderer& fluid) { return makeTrack(name, text, fluid); }});
+        std::vector<std::string> trackFiles, effectFiles;
+        for (const TMusicTrackRow& row : kMusicTracks) {
+            const std::string name(row.Name());
+            const std::string text = readText(scores / (name + ".score"));
+            jobs.push_back({musicFolder / row.File, "Music/" + name, hex(fnv1a(fnv1a(tool, name), text)),
+                            [name, text](TFluidRenderer& fluid) { return makeTrack(name, text, fluid); }});
+            trackFiles.emplace_back(row.File);
         }
         for (const TEffectRecipe& recipe : EffectRecipes()) {
-            jobs.push_back({soundsFolder / (std::string(recipe.name) + ".ogg"), std::string("Sounds/") + recipe.name,
-                            hex(fnv1a(tool, recipe.name)),
+            const std::string name(recipe.name.View());
+            jobs.push_back({soundsFolder / (name + ".ogg"), "Sounds/" + name, hex(fnv1a(tool, name)),
                             [&recipe](TFluidRenderer& fluid) { return makeEffect(recipe, fluid); }});
+            effectFiles.push_back(name + ".ogg");
         }
+        removeStale(musicFolder, trackFiles);
+        removeStale(soundsFolder, effectFiles);
+
         std::vector<const TJob*> toMake;
         for (const TJob& job : jobs) {
             const auto known = manifest.find(job.manifestKey);
-            if (all || !fs::exists(job.file) || known == manifest.end() || known->second != job.fingerprint) {
-                toMake.push_back(&job);
-            }
+            const bool missing = !fs::exists(job.file);
+            const bool stale = known == manifest.end() || known->second != job.fingerprint;
+            if (missing || (!missingOnly && (all || stale))) toMake.push_back(&job);
         }
 
         std::atomic<std::size_t> nextJob = 0;
@@ -208,22 +257,28 @@ int main(int argc, char** argv)
         const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
         std::vector<std::thread> workers;
         for (unsigned t = 1; t < std::min<std::size_t>(threads, toMake.size()); ++t) workers.emplace_back(work);
-        work();
+        if (!toMake.empty()) work();
         for (std::thread& worker : workers) worker.join();
 
         for (const std::string& error : errors) std::fprintf(stderr, "soundgen: %s\n", error.c_str());
-        // Only what was made without error is recorded as up to date.
+        // Only what was made without error is recorded as up to date; what was not made
+        // this time keeps its old record.
         std::map<std::string, std::string> sounds, music;
         for (const TJob& job : jobs) {
             const bool failed = std::ranges::any_of(errors, [&](const std::string& e) { return e.starts_with(job.file.filename().string() + ":"); });
             if (failed || !fs::exists(job.file)) continue;
-            (job.manifestKey.starts_with("Music/") ? music : sounds)[job.manifestKey] = job.fingerprint;
+            const bool made = std::ranges::find(toMake, &job) != toMake.end();
+            const auto known = manifest.find(job.manifestKey);
+            if (!made && known == manifest.end()) continue;
+            (job.manifestKey.starts_with("Music/") ? music : sounds)[job.manifestKey] = made ? job.fingerprint : known->second;
         }
         writeManifest(soundsFolder / kManifestName, sounds);
         writeManifest(musicFolder / kManifestName, music);
 
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        std::printf("soundgen: %zu of %zu files made in %.1f s\n", toMake.size(), jobs.size(), seconds);
+        if (!missingOnly || !toMake.empty()) {
+            std::printf("soundgen: %zu of %zu files made in %.1f s\n", toMake.size(), jobs.size(), seconds);
+        }
         return errors.empty() ? 0 : 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "soundgen: %s\n", error.what());

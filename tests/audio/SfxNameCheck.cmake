@@ -1,0 +1,25 @@
+# Code that plays an effect the sound table lacks must not compile, and the compiler must say
+# why; the same code with a name of the table compiles.
+#   cmake -DCXX=<compiler> -DSRC=<src folder> -DWORK=<scratch folder> -P SfxNameCheck.cmake
+foreach(case IN ITEMS good bad)
+  if(case STREQUAL "good")
+    set(name "FruitMatch")
+  else()
+    set(name "FruitMacth")
+  endif()
+  set(file ${WORK}/sfx_name_${case}.cpp)
+  file(WRITE ${file} "#include \"audio/PlaySound.h\"\nvoid play(const TPlaySound& playSound) { playSound(Sfx(\"${name}\")); }\n")
+  execute_process(COMMAND ${CXX} -std=c++20 -fsyntax-only -I${SRC} ${file}
+                  RESULT_VARIABLE result ERROR_VARIABLE errors OUTPUT_QUIET)
+  if(case STREQUAL "good" AND NOT result EQUAL 0)
+    message(FATAL_ERROR "a name of the sound table does not compile:\n${errors}")
+  endif()
+  if(case STREQUAL "bad")
+    if(result EQUAL 0)
+      message(FATAL_ERROR "a name the sound table lacks compiles")
+    endif()
+    if(NOT errors MATCHES "sound_name_is_not_in_the_sound_table")
+      message(FATAL_ERROR "the compiler does not say that the name is not in the table:\n${errors}")
+    endif()
+  endif()
+endforeach()
