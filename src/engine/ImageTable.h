@@ -650,13 +650,19 @@ inline const TImageRow* FindImageRow(std::string_view name)
     return index < 0 ? nullptr : &kImageTable[index];
 }
 
+namespace image_table_detail {
+// Never defined as constexpr: reaching one while compiling names the mistake in the error.
+void image_name_is_not_in_the_image_table();
+void an_image_of_this_series_is_not_in_the_image_table();
+}  // namespace image_table_detail
+
 // An image name the compiler checks: Img("Lockers") is "Lockers", and a name the table
-// lacks stops the build here. (Found by index: the sanitizers' builds cannot compare
-// addresses at compile time.)
+// lacks stops the build. (Found by index: the sanitizers' builds cannot compare addresses
+// while compiling.)
 consteval std::string_view Img(std::string_view name)
 {
     const int index = FindImageIndex(name);
-    if (index < 0) throw "no image of this name in the image table";
+    if (index < 0) image_table_detail::image_name_is_not_in_the_image_table();
     return kImageTable[index].Name;
 }
 
@@ -672,7 +678,7 @@ public:
         for (int number = first; number <= last; ++number) {
             bool found = false;
             for (const TImageRow& row : kImageTable) found = found || isNumbered(row.Name, stem, number);
-            if (!found) throw "an image of this series is not in the image table";
+            if (!found) image_table_detail::an_image_of_this_series_is_not_in_the_image_table();
         }
     }
 
