@@ -4,6 +4,7 @@
 
 #include "engine/GameRandom.h"
 #include "engine/GameRounding.h"
+#include "engine/ImageTable.h"
 #include "engine/OmegaImageList.h"
 
 namespace {
@@ -34,11 +35,13 @@ struct TGameBoard::TBoardImages {
 void TGameBoard::draw()
 {
     const TBoardImages images{
-        images_.Find("Lockers"),        images_.Find("SpecialLockerMark"),   images_.Find("FruitsInside"),
-        images_.Find("FruitsEaten"),    images_.Find("UniFruitInside"),      images_.Find("Hammer"),
-        images_.Find("FlowersInside"),  images_.Find("FruitBlastersInside"), images_.Find("SmallToolIcons"),
-        images_.Find("FruitBomb"),      images_.Find("WormEating"),          images_.Find("Web"),
-        images_.Find("TileSelection"),
+        images_.Find(Img("Lockers")),       images_.Find(Img("SpecialLockerMark")),
+        images_.Find(Img("FruitsInside")),  images_.Find(Img("FruitsEaten")),
+        images_.Find(Img("UniFruitInside")), images_.Find(Img("Hammer")),
+        images_.Find(Img("FlowersInside")), images_.Find(Img("FruitBlastersInside")),
+        images_.Find(Img("SmallToolIcons")), images_.Find(Img("FruitBomb")),
+        images_.Find(Img("WormEating")),    images_.Find(Img("Web")),
+        images_.Find(Img("TileSelection")),
     };
     drawLockersAndFloors(images);
     wormEating_.Step();

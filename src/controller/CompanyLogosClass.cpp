@@ -1,6 +1,7 @@
 #include "CompanyLogosClass.h"
 
 #include "board/GeneralDataClass.h"
+#include "engine/ImageTable.h"
 #include "engine/OmegaImageList.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ void TCompanyLogos::EndHold()
 
 void TCompanyLogos::Frame()
 {
-    if (!Done()) images_.DrawSmooth("WhiteRect", 0, 0, 0, 0, 0, 2, 2, 255, 255, 255, 255, 0);
+    if (!Done()) images_.DrawSmooth(Img("WhiteRect"), 0, 0, 0, 0, 0, 2, 2, 255, 255, 255, 255, 0);
     // The next logo starts fading in on the frame after the last one's hold ended.
     const int current = current_;
     for (int logo = 1; logo <= LogoCount; ++logo) {
@@ -37,6 +38,6 @@ void TCompanyLogos::Frame()
     for (int logo = std::max(1, current_ - 1); logo <= std::min(current_, LogoCount); ++logo) {
         const int alpha = alphas_.at(static_cast<std::size_t>(logo - 1));
         if (alpha > 0)
-            images_.DrawSmooth("CompanyLogo" + std::to_string(logo), 0, 0, 0, 0, 0, 1, 1, 255, 255, 255, alpha, 0);
+            images_.DrawSmooth(kCompanyLogoImages.Name(logo), 0, 0, 0, 0, 0, 1, 1, 255, 255, 255, alpha, 0);
     }
 }

@@ -13,15 +13,31 @@ namespace {
 constexpr std::array<const char*, 5> kBossNames{"Bird", "Lizard", "Kong", "Fish", "Lion"};
 
 // The splash pieces that leave with the splash screen; its other images stay loaded.
-constexpr std::array<const char*, 15> kSplashImagesToFree{
-    "SplashQB2Logo",     "SplashElowaBody",      "SplashElowaHand2", "SplashElowaHand1",
-    "SplashElowaLeftHand", "SplashElowaHair",    "LoadingClickAnywhere", "LoadingBarFillEdge",
-    "LoadingBarCover",   "LoadingText",          "LoadingBarGlass",  "LoadingBarFill",
-    "LoadingBarBG",      "SplashBG",             "SplashQB2LogoBlur"};
-
-constexpr int kIslandCount = 5;
+constexpr std::array<std::string_view, 15> kSplashImagesToFree{
+    Img("SplashQB2Logo"),       Img("SplashElowaBody"),      Img("SplashElowaHand2"), Img("SplashElowaHand1"),
+    Img("SplashElowaLeftHand"), Img("SplashElowaHair"),      Img("LoadingClickAnywhere"),
+    Img("LoadingBarFillEdge"),  Img("LoadingBarCover"),      Img("LoadingText"),      Img("LoadingBarGlass"),
+    Img("LoadingBarFill"),      Img("LoadingBarBG"),         Img("SplashBG"),         Img("SplashQB2LogoBlur")};
 
 }  // namespace
+
+TImageGroupKind LoadGroupOf(TImageFolder folder)
+{
+    switch (folder) {
+    case ifLogo: return igLogo;
+    case ifSplash: return igSplash;
+    case ifMain:
+    case ifLateLoad: return igMain;
+    case ifStory: return igStory;
+    case ifTrophy: return igTrophy;
+    case ifElowaIsland: return igElowaIsland;
+    case ifMenu: return igMenu;
+    case ifBonusStage: return igBonusStage;
+    default: break;
+    }
+    if (folder >= ifStoryScene1 && folder <= ifStoryScene6) return igStoryStrip;
+    return igMonster;
+}
 
 std::string BossNameOfIsland(int islandIndex)
 {
@@ -34,7 +50,7 @@ TImageLoader::TImageLoader(TOmegaImageList& images, const TSpriteTileCount& tile
     : images_(images)
     , tiles_(tiles)
     , loaded_(loaded)
-    , imagesFolder_(std::move(programFolder) + "Images/")
+    , programFolder_(std::move(programFolder))
     , saveFolder_(std::move(saveFolder))
 {
 }
@@ -42,19 +58,25 @@ TImageLoader::TImageLoader(TOmegaImageList& images, const TSpriteTileCount& tile
 std::string TImageLoader::FolderOf(int kind, int storyScene, bool lateLoad) const
 {
     if (kind < igLogo || kind > igBonusStage) throw std::out_of_range("no image group of kind " + std::to_string(kind));
-    if (lateLoad) return imagesFolder_ + "LateLoad/";
+    const auto inProgramFolder = [this](TImageFolder folder) {
+        return programFolder_ + std::string(ImageFolderPath(folder));
+    };
+    if (lateLoad) return inProgramFolder(ifLateLoad);
     switch (kind) {
-    case igLogo: return imagesFolder_ + "Logo/";
-    case igSplash: return imagesFolder_ + "Splash/";
-    case igMain: return imagesFolder_;
-    case igStory: return imagesFolder_ + "Story/";
+    case igLogo: return inProgramFolder(ifLogo);
+    case igSplash: return inProgramFolder(ifSplash);
+    case igMain: return inProgramFolder(ifMain);
+    case igStory: return inProgramFolder(ifStory);
     case igPlayerPicture: return saveFolder_;
-    case igStoryStrip: return imagesFolder_ + "Story/Scene" + std::to_string(storyScene) + "/";
-    case igTrophy: return imagesFolder_ + "Trophy/";
-    case igElowaIsland: return imagesFolder_ + "ElowaIsland/";
-    case igMonster: return imagesFolder_ + "Monsters/" + BossName + "/";
-    case igMenu: return imagesFolder_ + "Menu/";
-    default: return imagesFolder_ + "BonusStage/";
+    case igStoryStrip:
+        if (storyScene < 1 || storyScene > kStoryStripCount)
+            throw std::out_of_range("no story strip " + std::to_string(storyScene));
+        return inProgramFolder(StoryStripFolder(storyScene));
+    case igTrophy: return inProgramFolder(ifTrophy);
+    case igElowaIsland: return inProgramFolder(ifElowaIsland);
+    case igMonster: return inProgramFolder(ifMain) + "Monsters/" + BossName + "/";
+    case igMenu: return inProgramFolder(ifMenu);
+    default: return inProgramFolder(ifBonusStage);
     }
 }
 
@@ -93,11 +115,11 @@ void TImageLoader::LoadFolderJpegsAndPngs(int kind)
     LoadFolderPngs(kind);
 }
 
-void TImageLoader::DrawLateImage(const std::string& name, int x, int y)
+void TImageLoader::DrawLateImage(std::string_view name, int x, int y)
 {
     TImageListItem* image = images_.Find(name);
     if (!image) {
-        LoadImage(igMain, name + ".jpg", 0, true, true);
+        LoadImage(igMain, std::string(name) + ".jpg", 0, true, true);
         image = images_.Find(name);
     }
     if (image) image->Draw(x, y, 0);
@@ -105,8 +127,8 @@ void TImageLoader::DrawLateImage(const std::string& name, int x, int y)
 
 int TImageLoader::CountMainImages() const
 {
-    return static_cast<int>(ListFolderFiles(imagesFolder_, ".jpg").size() +
-                            ListFolderFiles(imagesFolder_, ".png").size());
+    const std::string folder = FolderOf(igMain);
+    return static_cast<int>(ListFolderFiles(folder, ".jpg").size() + ListFolderFiles(folder, ".png").size());
 }
 
 bool TImageLoader::IsGroupLoaded(int kind) const
@@ -125,32 +147,29 @@ void TImageLoader::FreeGroup(int kind)
     if (isRecordedGroup(kind)) loaded_.FreeGroup(kind - igTrophy, images_);
 }
 
-void TImageLoader::FreeImage(const std::string& name)
+void TImageLoader::FreeImage(std::string_view name)
 {
     images_.Free(name);
 }
 
 void TImageLoader::FreeCompanyLogos()
 {
-    for (int n = 1; n <= 3; ++n) images_.Free("CompanyLogo" + std::to_string(n));
+    for (int n = kCompanyLogoImages.First(); n <= kCompanyLogoImages.Last(); ++n)
+        images_.Free(kCompanyLogoImages.Name(n));
 }
 
 void TImageLoader::FreeSplashImages()
 {
-    for (const char* name : kSplashImagesToFree) images_.Free(name);
+    for (std::string_view name : kSplashImagesToFree) images_.Free(name);
 }
 
 void TImageLoader::FreeGameBackgroundsExcept(int island)
 {
-    for (int n = 1; n <= kIslandCount; ++n)
-        if (n != island) images_.Free("GameBG" + std::to_string(n));
+    for (int n = kGameBackgroundImages.First(); n <= kGameBackgroundImages.Last(); ++n)
+        if (n != island) images_.Free(kGameBackgroundImages.Name(n));
 }
 
 void TImageLoader::FreeStoryPictures(int strip, int pictureCount)
 {
-    for (int k = 1; k <= pictureCount; ++k) {
-        std::string name = "Story";
-        name.append(std::to_string(strip)).append(k < 10 ? "-0" : "-").append(std::to_string(k));
-        images_.Free(name);
-    }
+    for (int k = 1; k <= pictureCount; ++k) images_.Free(StoryPictureName(strip, k));
 }

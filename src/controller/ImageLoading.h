@@ -3,8 +3,11 @@
 // backgrounds loaded the first time they are drawn, and the groups loaded and freed by scenes.
 #pragma once
 
+#include "engine/ImageTable.h"
+
 #include <functional>
 #include <string>
+#include <string_view>
 
 class TOmegaImageList;
 class TLoadedImageList;
@@ -24,6 +27,10 @@ enum TImageGroupKind : int {
     igMenu = 9,
     igBonusStage = 10,
 };
+
+// The group that loads a folder of the image table; the late backgrounds belong to the main
+// group, loaded late.
+TImageGroupKind LoadGroupOf(TImageFolder folder);
 
 // The boss folder of an island, by the island's index in map order (0 tropical .. 4 fantasia).
 std::string BossNameOfIsland(int islandIndex);
@@ -56,7 +63,7 @@ public:
     void LoadFolderJpegsAndPngs(int kind);
     // Draws a large background, loading Name + ".jpg" from the late-load folder the first
     // time it is asked for.
-    void DrawLateImage(const std::string& name, int x, int y);
+    void DrawLateImage(std::string_view name, int x, int y);
     // Files the bulk load will read: "*.jpg" plus "*.png" in the main folder.
     int CountMainImages() const;
 
@@ -66,7 +73,7 @@ public:
     void FreeGroup(int kind);
 
     // Frees that come with scene changes and level starts.
-    void FreeImage(const std::string& name);
+    void FreeImage(std::string_view name);
     void FreeCompanyLogos();
     void FreeSplashImages();                      // the splash pieces not needed after the splash
     void FreeGameBackgroundsExcept(int island);   // every "GameBG" + 1..5 but the current island's
@@ -78,6 +85,6 @@ private:
     TOmegaImageList& images_;
     const TSpriteTileCount& tiles_;
     TLoadedImageList& loaded_;
-    std::string imagesFolder_;
+    std::string programFolder_;
     std::string saveFolder_;
 };

@@ -1,6 +1,7 @@
 #include "LoadingBarClass.h"
 
 #include "engine/GameRounding.h"
+#include "engine/ImageTable.h"
 #include "engine/OmegaImageList.h"
 
 #include <algorithm>
@@ -23,7 +24,7 @@ void TLoadingBar::Step()
 
 void TLoadingBar::ReadFillSize()
 {
-    const TTileSize size = images_.TileSize("LoadingBarFill");
+    const TTileSize size = images_.TileSize(Img("LoadingBarFill"));
     FillWidth = size.Width;
     FillHeight = size.Height;
 }
@@ -53,19 +54,20 @@ void TLoadingBar::Draw()
     if (slidingOut_ && y_ < Top + 10) ++y_;
     const int x = Left;
     const int y = y_;
-    images_.DrawSmooth("LoadingBarBG", x, y, 0, 0, 0, 1, 1, 255, 255, 255, 255, 0);
+    images_.DrawSmooth(Img("LoadingBarBG"), x, y, 0, 0, 0, 1, 1, 255, 255, 255, 255, 0);
     const int filled = FilledWidth();
-    if (TImageListItem* fill = images_.Find("LoadingBarFill"); fill && filled > 0)
+    if (TImageListItem* fill = images_.Find(Img("LoadingBarFill")); fill && filled > 0)
         fill->DrawClipped(TRect{0, 0, filled, fill->TileHeight()}, x + 21, y + 38);
-    if (TImageListItem* edge = images_.Find("LoadingBarFillEdge")) edge->Draw(x + filled + 15, y + 38, EdgeTile());
-    if (TImageListItem* cover = images_.Find("LoadingBarCover")) cover->Draw(x + 10, y + 31, 0);
-    if (TImageListItem* glass = images_.Find("LoadingBarGlass")) glass->Draw(x + 24, y + 37, 0);
+    if (TImageListItem* edge = images_.Find(Img("LoadingBarFillEdge"))) edge->Draw(x + filled + 15, y + 38, EdgeTile());
+    if (TImageListItem* cover = images_.Find(Img("LoadingBarCover"))) cover->Draw(x + 10, y + 31, 0);
+    if (TImageListItem* glass = images_.Find(Img("LoadingBarGlass"))) glass->Draw(x + 24, y + 37, 0);
     if (loadingFinished_) {
         finishedAlpha_.Step();
-        images_.DrawSmooth("LoadingClickAnywhere", x + 117, y + 41, 0, 0, 0, 1, 1, 255, 255, 255,
+        images_.DrawSmooth(Img("LoadingClickAnywhere"), x + 117, y + 41, 0, 0, 0, 1, 1, 255, 255, 255,
                            finishedAlpha_.RoundedValue(), 0);
     } else {
         loadingAlpha_.Step();
-        images_.DrawSmooth("LoadingText", x + 69, y - 2, 0, 0, 0, 1, 1, 255, 255, 255, loadingAlpha_.RoundedValue(), 0);
+        images_.DrawSmooth(Img("LoadingText"), x + 69, y - 2, 0, 0, 0, 1, 1, 255, 255, 255, loadingAlpha_.RoundedValue(),
+                           0);
     }
 }

@@ -2,6 +2,7 @@
 // and the frames of the start-up scenes.
 #include "MainForm.h"
 
+#include "engine/ImageTable.h"
 #include "platform/Files.h"
 
 #include <exception>
@@ -67,7 +68,7 @@ void TFormMain::companyLogosFrame()
 
 void TFormMain::splashFrame()
 {
-    images_.DrawSmooth("SplashBG", 0, 0, 0, 0, 0, 1, 1, 255, 255, 255, 255, 0);
+    images_.DrawSmooth(Img("SplashBG"), 0, 0, 0, 0, 0, 1, 1, 255, 255, 255, 255, 0);
     splashClouds_->Frame();
     splashWave_->Frame();
     splashWaterBlinks_->Frame();
@@ -122,7 +123,8 @@ void TFormMain::splashClick()
 void TFormMain::menuBackdropFrame()
 {
     // Until the menu and the first-player window are built, their scenes show the island.
-    if (images_.Find("ElowaIslandBG") || FileExists(lateLoadImagesFolder_ + "ElowaIslandBG.jpg"))
-        loader_->DrawLateImage("ElowaIslandBG", 0, 0);
+    constexpr std::string_view backdrop = Img("ElowaIslandBG");
+    if (images_.Find(backdrop) || FileExists(lateLoadImagesFolder_ + std::string(backdrop) + ".jpg"))
+        loader_->DrawLateImage(backdrop, 0, 0);
     screenDust_->Frame();
 }

@@ -2,6 +2,7 @@
 // objects are created, tuned and wired.
 #include "MainForm.h"
 
+#include "engine/ImageTable.h"
 #include "engine/OmegaScreen.h"
 #include "platform/Files.h"
 #include "platform/PlatformError.h"
@@ -24,8 +25,8 @@ TFormMain::~TFormMain() = default;
 void TFormMain::initFolders()
 {
     programFolder_ = context_.ProgramFolder;
-    imagesFolder_ = programFolder_ + "Images/";
-    lateLoadImagesFolder_ = imagesFolder_ + "LateLoad/";
+    imagesFolder_ = programFolder_ + std::string(ImageFolderPath(ifMain));
+    lateLoadImagesFolder_ = programFolder_ + std::string(ImageFolderPath(ifLateLoad));
     soundsFolder_ = programFolder_ + "Sounds/";
     musicFolder_ = programFolder_ + "Music/";
 }
@@ -33,7 +34,7 @@ void TFormMain::initFolders()
 void TFormMain::checkDataFolder() const
 {
     // Drawing relies on every image being installed; without them there is nothing to show.
-    if (ListFolderFiles(imagesFolder_ + "Logo/", ".jpg").empty() &&
+    if (ListFolderFiles(programFolder_ + std::string(ImageFolderPath(ifLogo)), ".jpg").empty() &&
         ListFolderFiles(imagesFolder_, ".png").empty())
         throw TFileError("The game's images are missing in " + imagesFolder_ +
                          ". Generate them by building the target game_data "
@@ -95,7 +96,7 @@ void TFormMain::createComponents()
     loader_->OnMainImageLoaded = [this] { loadingBar_->Step(); };
 
     companyLogos_ = std::make_unique<TCompanyLogos>(images_);
-    companyLogos_->LogoCount = FileExists(loader_->FolderOf(igLogo) + "CompanyLogo3.jpg") ? 3 : 2;
+    companyLogos_->LogoCount = FileExists(loader_->FolderOf(igLogo) + kCompanyLogoImages.Name(3) + ".jpg") ? 3 : 2;
 
     splashLogo_ = std::make_unique<TSplashLogo>(images_);
     splashElowa_ = std::make_unique<TSplashElowa>(images_);

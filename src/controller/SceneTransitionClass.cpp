@@ -1,5 +1,6 @@
 #include "SceneTransitionClass.h"
 
+#include "engine/ImageTable.h"
 #include "engine/OmegaImageList.h"
 
 #include <algorithm>
@@ -47,7 +48,7 @@ void TSceneTransition::Update()
     while (angle_ >= 360) angle_ -= 360;
 
     const float scale = curSizeRatioAdd_ + 2;
-    images_.DrawSmooth("TransDark", 145, 45, angle_, 0.5f, 0.5f, scale, scale, 255, 255, 255, alpha_, 0);
-    images_.DrawSmooth("TransSpin", 315, 215, angle_, 0.5f, 0.5f, scale * 0.29f, scale * 0.29f, 255, 255, 255,
+    images_.DrawSmooth(Img("TransDark"), 145, 45, angle_, 0.5f, 0.5f, scale, scale, 255, 255, 255, alpha_, 0);
+    images_.DrawSmooth(Img("TransSpin"), 315, 215, angle_, 0.5f, 0.5f, scale * 0.29f, scale * 0.29f, 255, 255, 255,
                        alpha_, 0);
 }

@@ -1,6 +1,7 @@
 #include "FairyDustClass.h"
 
 #include "engine/GameRandom.h"
+#include "engine/ImageTable.h"
 #include "engine/OmegaImageList.h"
 
 #include <cmath>
@@ -53,7 +54,7 @@ void TFairyDust::Frame(int x, int y)
         }
         const int twinkle = (frame_ + particle.Tile) % 6 < 3 ? 255 : 170;
         const int alpha = static_cast<int>(particle.Alpha) * twinkle / 255;
-        images_.DrawSmoothBlend("FairyDust", static_cast<int>(std::lround(particle.X)),
+        images_.DrawSmoothBlend(Img("FairyDust"), static_cast<int>(std::lround(particle.X)),
                                 static_cast<int>(std::lround(particle.Y)), 0, 0.5f, 0.5f, 1, 1, 255, 255, 255, alpha,
                                 particle.Tile, 2);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/GameRandom.h"
 #include "engine/GameRounding.h"
+#include "engine/ImageTable.h"
 #include "engine/OmegaImageList.h"
 #include "engine/OmegaScreen.h"
 
@@ -20,7 +21,7 @@ TMatchedCyanEffect::TMatchedCyanEffect(TOmegaImageList& images)
 
 void TMatchedCyanEffect::LoadSizes()
 {
-    const TTileSize size = images_.TileSize("CyanParticle");
+    const TTileSize size = images_.TileSize(Img("CyanParticle"));
     if (size.Width > 0 && size.Height > 0) {
         OrigParticleWidth = size.Width;
         OrigParticleHeight = size.Height;
@@ -71,7 +72,7 @@ void TMatchedCyanEffect::Spawn(int x, int y)
 void TMatchedCyanEffect::Frame()
 {
     if (!Visible) return;
-    TImageListItem* image = images_.Find("CyanParticle");
+    TImageListItem* image = images_.Find(Img("CyanParticle"));
     screen_.SetSmoothFilter(true);
     for (TParticle& p : particles_) {
         if (p.Free) continue;

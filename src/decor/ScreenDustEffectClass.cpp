@@ -1,6 +1,7 @@
 #include "ScreenDustEffectClass.h"
 
 #include "engine/GameRandom.h"
+#include "engine/ImageTable.h"
 #include "engine/OmegaImageList.h"
 
 #include <algorithm>
@@ -10,7 +11,7 @@ TScreenDustEffect::TScreenDustEffect(TOmegaImageList& images) : images_(images) 
 
 void TScreenDustEffect::LoadSizes()
 {
-    const TTileSize size = images_.TileSize("ScreenDustEffect");
+    const TTileSize size = images_.TileSize(Img("ScreenDustEffect"));
     if (size.Width > 0) DustOrigWidth = size.Width;
     if (size.Height > 0) DustOrigHeight = size.Height;
 }
@@ -46,7 +47,7 @@ void TScreenDustEffect::Frame()
         }
         const float scale = static_cast<float>(mote.Size) / static_cast<float>(std::max(1, DustOrigWidth));
         const float scaleY = static_cast<float>(mote.Size) / static_cast<float>(std::max(1, DustOrigHeight));
-        images_.DrawSmoothBlend("ScreenDustEffect", static_cast<int>(std::lround(mote.X)),
+        images_.DrawSmoothBlend(Img("ScreenDustEffect"), static_cast<int>(std::lround(mote.X)),
                                 static_cast<int>(std::lround(mote.Y)), 0, 0.5f, 0.5f, scale, scaleY, 255, 255, 255,
                                 static_cast<int>(mote.Alpha), mote.Kind, 2);
     }

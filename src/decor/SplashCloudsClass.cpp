@@ -1,12 +1,15 @@
 #include "SplashCloudsClass.h"
 
+#include "engine/ImageTable.h"
 #include "engine/OmegaImageList.h"
 
 #include <cmath>
 
 TSplashClouds::TSplashClouds(TOmegaImageList& images)
     : images_(images),
-      clouds_{{{"SplashCloud1", 60, 40, 0.25f}, {"SplashCloud2", 420, 90, 0.15f}, {"SplashCloud1", 690, 150, 0.35f}}}
+      clouds_{{{Img("SplashCloud1"), 60, 40, 0.25f},
+               {Img("SplashCloud2"), 420, 90, 0.15f},
+               {Img("SplashCloud1"), 690, 150, 0.35f}}}
 {
 }
 

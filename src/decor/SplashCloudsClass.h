@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 class TOmegaImageList;
 
@@ -12,7 +13,7 @@ public:
 
 private:
     struct Cloud {
-        const char* Image;
+        std::string_view Image;
         float X;
         int Y;
         float Speed;

@@ -1,5 +1,6 @@
 #include "SplashLogoClass.h"
 
+#include "engine/ImageTable.h"
 #include "engine/OmegaImageList.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ void TSplashLogo::Frame()
         glow_.Step();
         glowAlpha = glow_.RoundedValue();
     }
-    images_.DrawSmoothBlend("SplashQB2LogoBlur", Left, Top, 0, 0.5f, 0.5f, scale, scale, 255, 255, 255,
+    images_.DrawSmoothBlend(Img("SplashQB2LogoBlur"), Left, Top, 0, 0.5f, 0.5f, scale, scale, 255, 255, 255,
                             glowAlpha, 0, 2);
-    images_.DrawSmooth("SplashQB2Logo", Left, Top, 0, 0.5f, 0.5f, scale, scale, 255, 255, 255, alpha, 0);
+    images_.DrawSmooth(Img("SplashQB2Logo"), Left, Top, 0, 0.5f, 0.5f, scale, scale, 255, 255, 255, alpha, 0);
 }

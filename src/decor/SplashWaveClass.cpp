@@ -1,5 +1,6 @@
 #include "SplashWaveClass.h"
 
+#include "engine/ImageTable.h"
 #include "engine/OmegaImageList.h"
 
 #include <cmath>
@@ -13,5 +14,5 @@ void TSplashWave::Frame()
     const int sway = static_cast<int>(std::lround(std::sin(phase) * 14));
     const int swell = static_cast<int>(std::lround(std::sin(phase * 0.5f) * 4));
     const int alpha = 170 + static_cast<int>(std::lround(std::sin(phase) * 60));
-    images_.DrawSmooth("SplashWave", sway - 20, Top + swell, 0, 0, 0, 1, 1, 255, 255, 255, alpha, 0);
+    images_.DrawSmooth(Img("SplashWave"), sway - 20, Top + swell, 0, 0, 0, 1, 1, 255, 255, 255, alpha, 0);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/GameRandom.h"
 #include "engine/GameRounding.h"
+#include "engine/ImageTable.h"
 #include "engine/OmegaImageList.h"
 
 #include <array>
@@ -207,7 +208,7 @@ void TFallingFruits::drawFruit(const TFruit& fruit, int x, int y)
 {
     // A flower blown off the board keeps its own look.
     const bool flower = fruit.Content == kFlower;
-    TImageListItem* image = images_.Find(flower ? "FlowersRooted" : "FruitsOutsideBig");
+    TImageListItem* image = images_.Find(flower ? Img("FlowersRooted") : Img("FruitsOutsideBig"));
     if (!image) return;
     const int frame = flower ? NewFlowerIndex - 1 : fruit.Content - 1;
     image->DrawColor(x + AdjustX, y + AdjustY, static_cast<float>(fruit.Angle), 0.5f, 0.5f, fruit.Scale, fruit.Scale,

@@ -2,6 +2,7 @@
 
 #include "board/GameBoardClass.h"
 #include "engine/GameRandom.h"
+#include "engine/ImageTable.h"
 #include "engine/OmegaImageList.h"
 
 namespace {
@@ -89,16 +90,16 @@ void TGroupedFruitsEffect::drawTile(int x, int y, int count)
     const TPoint at = TilePixel(TPoint{x, y}, BoardLeft, BoardTop);
     const int px = at.X - 3 + kSwell[step][0] + Random(2) - Random(2);
     const int py = at.Y - 3 + kSwell[step][1] + Random(2) - Random(2);
-    const char* name = "FruitsOutsideBig";
+    std::string_view name = Img("FruitsOutsideBig");
     int frame = content.Content - 1;
     if (isTool(content.Content)) {
-        name = "FlowingToolIcons";
+        name = Img("FlowingToolIcons");
         frame = content.Content - kMagicKey;
     } else if (content.Content == kFlower) {
-        name = "FlowersRooted";
+        name = Img("FlowersRooted");
         frame = NewFlowerIndex - 1;
     }
     if (TImageListItem* image = images_.Find(name)) image->Draw(px, py, frame < 0 ? 0 : frame);
     if (content.FruitBomb == 1)
-        if (TImageListItem* bomb = images_.Find("FruitBomb")) bomb->Draw(px + 4, py + 7, SharedPulseFrame);
+        if (TImageListItem* bomb = images_.Find(Img("FruitBomb"))) bomb->Draw(px + 4, py + 7, SharedPulseFrame);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/GameRandom.h"
 #include "engine/GameRounding.h"
+#include "engine/ImageTable.h"
 #include "engine/OmegaImageList.h"
 
 namespace {
@@ -31,7 +32,7 @@ TLockerPieces::TLockerPieces(TOmegaImageList& images)
 
 void TLockerPieces::LoadSizes()
 {
-    const TTileSize size = images_.TileSize("LockerPieces");
+    const TTileSize size = images_.TileSize(Img("LockerPieces"));
     if (size.Width > 0 && size.Height > 0) {
         OrigPieceWidth = size.Width;
         OrigPieceHeight = size.Height;
@@ -82,7 +83,7 @@ void TLockerPieces::ClearAll()
 void TLockerPieces::ProcessFrame()
 {
     if (!Visible) return;
-    TImageListItem* image = images_.Find("LockerPieces");
+    TImageListItem* image = images_.Find(Img("LockerPieces"));
     for (TPiece& piece : pieces_) {
         if (piece.PieceState == 0) continue;
         int jitterX = 0, jitterY = 0;

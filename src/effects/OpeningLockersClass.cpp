@@ -2,6 +2,7 @@
 
 #include "TileContentDraw.h"
 #include "board/GameBoardClass.h"
+#include "engine/ImageTable.h"
 #include "engine/OmegaImageList.h"
 
 namespace {
@@ -121,19 +122,21 @@ void TOpeningLockers::drawTile(int x, int y, const TTile& tile)
 {
     const TTileObject& content = snapshot_.At(x, y);
     const TPoint at = TilePixel(TPoint{x, y}, BoardLeft, BoardTop);
-    if (TImageListItem* lockers = images_.Find("Lockers")) lockers->Draw(at.X - 6, at.Y - 2, content.LockerStyle + 5);
+    if (TImageListItem* lockers = images_.Find(Img("Lockers")))
+        lockers->Draw(at.X - 6, at.Y - 2, content.LockerStyle + 5);
     DrawTileContent(images_, content, at.X, at.Y, UniColor);
     if (content.FruitBomb == 1)
-        if (TImageListItem* bomb = images_.Find("FruitBomb")) bomb->Draw(at.X + 4, at.Y + 7, SharedPulseFrame);
+        if (TImageListItem* bomb = images_.Find(Img("FruitBomb"))) bomb->Draw(at.X + 4, at.Y + 7, SharedPulseFrame);
     if (!onGap(tile.CrackAnim)) {
-        if (TImageListItem* doors = images_.Find("LockerDoors")) doors->Draw(at.X + 1, at.Y - 2, content.LockerStyle - 1);
+        if (TImageListItem* doors = images_.Find(Img("LockerDoors")))
+            doors->Draw(at.X + 1, at.Y - 2, content.LockerStyle - 1);
         const int crack = frameOf(tile.CrackAnim);
-        if (TImageListItem* cracks = images_.Find("LockerCrack"))
+        if (TImageListItem* cracks = images_.Find(Img("LockerCrack")))
             cracks->DrawColor(at.X + 1, at.Y - 2, 0, 0, 0, 1, 1, 255, 255, 255, kCrackAlpha, crack == kBlankPattern ? 0 : crack, 0);
     }
     if (hidesSpecial(content)) {
         const int mark = frameOf(tile.MarkAnim);
         if (mark != kBlankPattern)
-            if (TImageListItem* marks = images_.Find("SpecialLockerMark")) marks->Draw(at.X, at.Y, mark);
+            if (TImageListItem* marks = images_.Find(Img("SpecialLockerMark"))) marks->Draw(at.X, at.Y, mark);
     }
 }

@@ -1,6 +1,7 @@
 #include "SwapEffectClass.h"
 
 #include "board/GameBoardClass.h"
+#include "engine/ImageTable.h"
 #include "engine/OmegaImageList.h"
 
 #include <utility>
@@ -121,23 +122,23 @@ void TSwapEffect::drawSlot(const TSlot& slot)
 
 void TSwapEffect::drawTile(const TTileLook& look, int x, int y, bool atPosA, const TSlot& slot)
 {
-    const char* imageName = "FruitsOutside";
+    std::string_view imageName = Img("FruitsOutside");
     int frame = look.Key - 1;
     int extraX = 0, extraY = 0;
     const bool fruitColour = look.Kind == okFruit && look.Key >= 1 && look.Key <= 6;
     if (look.Kind == okLocker) {
-        imageName = "Lockers";
+        imageName = Img("Lockers");
         extraX = -6;
         extraY = -2;
     } else if (look.Key == kFlower) {
         // An open flower or tool may be swapped before the next check collects it.
-        imageName = "FlowersInside";
+        imageName = Img("FlowersInside");
         frame = NewFlowerIndex - 1;
     } else if (look.Key >= kMagicKey && look.Key <= kAerosol) {
-        imageName = "SmallToolIcons";
+        imageName = Img("SmallToolIcons");
         frame = look.Key - kMagicKey;
     } else if (look.Worm == 2) {
-        imageName = "SwapEatenFruits";
+        imageName = Img("SwapEatenFruits");
     }
     TImageListItem* image = images_.Find(imageName);
     if (!image) return;
@@ -149,7 +150,7 @@ void TSwapEffect::drawTile(const TTileLook& look, int x, int y, bool atPosA, con
     drawLifted(*image, x + 2 + extraX, y + 5 + extraY, 0, 0, 0, 80, frame);
     if (fruitColour && look.Worm != 2 && slot.MatchOccurs) {
         const bool horizontal = slot.Axis == 0;
-        if (TImageListItem* flash = images_.Find(horizontal ? "FruitsFlashHorz" : "FruitsFlashVert")) {
+        if (TImageListItem* flash = images_.Find(horizontal ? Img("FruitsFlashHorz") : Img("FruitsFlashVert"))) {
             const int fx = atPosA && horizontal ? x - 26 : x;
             const int fy = atPosA && !horizontal ? y - 26 : y;
             drawLifted(*flash, fx, fy, 255, 255, 255, 255, frame);
@@ -158,11 +159,13 @@ void TSwapEffect::drawTile(const TTileLook& look, int x, int y, bool atPosA, con
     drawLifted(*image, x + extraX, y + extraY, 255, 255, 255, 255, frame);
 
     if (look.Kind == okFruit && look.Bomb == 1)
-        if (TImageListItem* bomb = images_.Find("FruitBomb")) drawLifted(*bomb, x + 3, y + 7, 255, 255, 255, 255, SharedPulseFrame);
+        if (TImageListItem* bomb = images_.Find(Img("FruitBomb")))
+            drawLifted(*bomb, x + 3, y + 7, 255, 255, 255, 255, SharedPulseFrame);
     if (look.Kind == okFruit && look.Worm == 1)
-        if (TImageListItem* worm = images_.Find("WormBiting"))
+        if (TImageListItem* worm = images_.Find(Img("WormBiting")))
             drawLifted(*worm, x + BitingWormPosAdjustX, y + BitingWormPosAdjustY, 255, 255, 255, 255,
                        wormBiting_.Current());
     if (look.Kind == okLocker && look.Special)
-        if (TImageListItem* mark = images_.Find("SpecialLockerMark")) drawLifted(*mark, x, y, 255, 255, 255, 255, 0);
+        if (TImageListItem* mark = images_.Find(Img("SpecialLockerMark")))
+            drawLifted(*mark, x, y, 255, 255, 255, 255, 0);
 }

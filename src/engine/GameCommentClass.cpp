@@ -2,6 +2,7 @@
 
 #include "GameRandom.h"
 #include "GameRounding.h"
+#include "ImageTable.h"
 #include "OmegaImageList.h"
 
 #include <algorithm>
@@ -52,7 +53,7 @@ std::string_view GameCommentText(TGameCommentType type)
 
 void ConfigureLevelComment(TGameComment& comment)
 {
-    comment.LettersImg = "CommentFont";
+    comment.LettersImg = Img("CommentFont");
     comment.CenterAdjustX = 50;
     comment.CenterAdjustY = -32;
     comment.AdditionalHorzSpace = 8;
@@ -62,7 +63,7 @@ void ConfigureLevelComment(TGameComment& comment)
 
 void ConfigureFlowerComment(TGameComment& comment)
 {
-    comment.LettersImg = "CommentFont";
+    comment.LettersImg = Img("CommentFont");
     comment.WavingTime = 1500;
     comment.CenterAdjustX = 50;
     comment.CenterAdjustY = 25;
@@ -73,7 +74,7 @@ void ConfigureFlowerComment(TGameComment& comment)
 
 void ConfigureMapComment(TGameComment& comment)
 {
-    comment.LettersImg = "CommentFont";
+    comment.LettersImg = Img("CommentFont");
     comment.WavingTime = 3000;
     comment.CenterAdjustX = 0;
     comment.CenterAdjustY = -75;

@@ -1,6 +1,7 @@
 #include "GameFontTables.h"
 
 #include "GameRounding.h"
+#include "ImageTable.h"
 
 #include <array>
 
@@ -137,10 +138,10 @@ bool IsStoryCapital(char c)
 std::string_view FontGlyphImage(TGameFontKind font, char c)
 {
     switch (font) {
-    case fkAirstripComment: return "CommentFont";
-    case fkComic: return "ComicFont";
-    case fkBlackadder: return IsStoryCapital(c) ? "StoryFont_Caps" : "StoryFont";
-    default: return "GlobalFontWhite";
+    case fkAirstripComment: return Img("CommentFont");
+    case fkComic: return Img("ComicFont");
+    case fkBlackadder: return IsStoryCapital(c) ? Img("StoryFont_Caps") : Img("StoryFont");
+    default: return Img("GlobalFontWhite");
     }
 }
 

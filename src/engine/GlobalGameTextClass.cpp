@@ -1,6 +1,7 @@
 #include "GlobalGameTextClass.h"
 
 #include "GameRounding.h"
+#include "ImageTable.h"
 #include "OmegaImageList.h"
 
 TGlobalGameText::TGlobalGameText(TOmegaImageList& images)
@@ -15,7 +16,7 @@ void TGlobalGameText::DrawText(int x, int y, std::string_view text, float scale,
     const std::string filtered = FontFilter(FontKind, text);
     const int offsetX = RoundHalfEven(scale / 2.0 * OrigLetterWidth);
     const int offsetY = RoundHalfEven(scale / 2.0 * OrigLetterHeight);
-    const char* image = colorMode == 1 ? "GlobalFontYellow" : "GlobalFontWhite";
+    const std::string_view image = colorMode == 1 ? Img("GlobalFontYellow") : Img("GlobalFontWhite");
     const int shade = colorMode == 2 ? 0 : 255;
     int pen = 0;
     for (char c : filtered) {
@@ -35,7 +36,7 @@ int TGlobalGameText::TextWidth(std::string_view text, int spacing, float scale) 
 
 void TGlobalGameText::LoadSizes()
 {
-    const TTileSize size = images_.TileSize("GlobalFontWhite");
+    const TTileSize size = images_.TileSize(Img("GlobalFontWhite"));
     if (size.Width > 0) OrigLetterWidth = size.Width;
     if (size.Height > 0) OrigLetterHeight = size.Height;
 }

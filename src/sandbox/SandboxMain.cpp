@@ -12,6 +12,7 @@
 #include "controller/ImageCatalog.h"
 #include "controller/ImageLoading.h"
 #include "engine/GlobalGameTextClass.h"
+#include "engine/ImageTable.h"
 #include "engine/LoadedImageListClass.h"
 #include "engine/OmegaImageList.h"
 #include "engine/OmegaScreen.h"
@@ -70,7 +71,7 @@ public:
                 board_.Deal(level_);   // stuck: a new deal, as the shuffle would
             }
         }
-        loader_.DrawLateImage("GameBG1", 0, 0);
+        loader_.DrawLateImage(Img("GameBG1"), 0, 0);
         board_.Frame();
         const std::string caption = "FR\xDC" "CHTE " + std::to_string(board_.LandedFruits);   // Windows-1252
         text_.DrawText(32, 40, caption, 1.0f, 1, 140, 0, 2);

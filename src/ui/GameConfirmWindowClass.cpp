@@ -1,6 +1,7 @@
 #include "GameConfirmWindowClass.h"
 
 #include "engine/GlobalGameTextClass.h"
+#include "engine/ImageTable.h"
 #include "engine/OmegaImageList.h"
 
 TConfirmMessage ConfirmMessage(int kind)
@@ -29,7 +30,7 @@ TGameConfirmWindow::TGameConfirmWindow(TOmegaImageList& images, TGlobalGameText&
     , positive_(images, playSound)
     , negative_(images, playSound)
 {
-    window_.WindowImg = "ConfirmWindow";
+    window_.WindowImg = Img("ConfirmWindow");
     window_.ShowDir = sdToDown;
     window_.MoveStep = 55;
     window_.HidingYPos = -150;
@@ -43,8 +44,8 @@ TGameConfirmWindow::TGameConfirmWindow(TOmegaImageList& images, TGlobalGameText&
     window_.OnHidingComplete = [this](TGameMenuWindow&) {
         if (OnHidingComplete) OnHidingComplete(*this, positiveAnswer_);
     };
-    positive_.ImageName = "WindowYesButton";
-    negative_.ImageName = "WindowNoButton";
+    positive_.ImageName = Img("WindowYesButton");
+    negative_.ImageName = Img("WindowNoButton");
     positive_.OnClick = [this](TGameButton&) {
         positiveAnswer_ = true;
         if (OnPositiveButtonClick) OnPositiveButtonClick(*this);
@@ -70,8 +71,8 @@ void TGameConfirmWindow::Ask(int kind, TPositiveButtonKind positive, TNegativeBu
 {
     PositiveButtonKind = positive;
     NegativeButtonKind = negative;
-    positive_.ImageName = positive == pbOK ? "WindowOKButton" : "WindowYesButton";
-    negative_.ImageName = negative == nbCancel ? "WindowCancelButton" : "WindowNoButton";
+    positive_.ImageName = positive == pbOK ? Img("WindowOKButton") : Img("WindowYesButton");
+    negative_.ImageName = negative == nbCancel ? Img("WindowCancelButton") : Img("WindowNoButton");
     LoadSizes();
     kind_ = kind;
     const TConfirmMessage message = ConfirmMessage(kind);

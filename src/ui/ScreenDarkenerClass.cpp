@@ -1,5 +1,6 @@
 #include "ScreenDarkenerClass.h"
 
+#include "engine/ImageTable.h"
 #include "engine/OmegaImageList.h"
 
 #include <algorithm>
@@ -41,5 +42,5 @@ void TScreenDarkener::Draw()
     if (!active_) return;
     alpha_ = darkening_ ? std::min(alpha_ + AlphaStep, MaxAlpha) : std::max(alpha_ - AlphaStep, 0);
     // "BlackRect" is a quarter of the screen, drawn twice its size.
-    images_.DrawSmooth("BlackRect", 0, 0, 0, 0, 0, 2, 2, 255, 255, 255, alpha_, 0);
+    images_.DrawSmooth(Img("BlackRect"), 0, 0, 0, 0, 0, 2, 2, 255, 255, 255, alpha_, 0);
 }

@@ -1,6 +1,7 @@
 #include "VolumeBarClass.h"
 
 #include "engine/GameRounding.h"
+#include "engine/ImageTable.h"
 #include "engine/OmegaImageList.h"
 
 #include <algorithm>
@@ -27,16 +28,16 @@ void TVolumeBar::Draw()
     if (shownFill_ < targetFill_) shownFill_ = std::min(targetFill_, shownFill_ + kFillStep);
     else if (shownFill_ > targetFill_) shownFill_ = std::max(targetFill_, shownFill_ - kFillStep);
 
-    if (TImageListItem* fill = images_.Find("VolumeFill")) {
+    if (TImageListItem* fill = images_.Find(Img("VolumeFill"))) {
         const int top = Enabled ? FillHeight : 0;
         fill->DrawClipped(TRect{0, top, shownFill_, top + FillHeight}, Left + kFillOffsetX, Top + kFillOffsetY);
     }
-    if (TImageListItem* frame = images_.Find("VolumeBar")) frame->Draw(Left, Top, 0);
+    if (TImageListItem* frame = images_.Find(Img("VolumeBar"))) frame->Draw(Left, Top, 0);
 }
 
 void TVolumeBar::LoadSize()
 {
-    const TTileSize size = images_.TileSize("VolumeFill");
+    const TTileSize size = images_.TileSize(Img("VolumeFill"));
     if (size.Width <= 0 || size.Height <= 0) return;
     FillWidth = size.Width;
     FillHeight = size.Height / 2;

@@ -65,7 +65,7 @@ TEST_F(ImageLoadingTest, NamesComeFromFileNamesAndGridsFromTheCatalogue)
 {
     png("Images/Lockers.png", 174, 156);      // 3 x 3 in the catalogue
     png("Images/WormEating.png", 46, 368);    // 1 x 8
-    png("Images/Hammer.png", 46, 46);         // not listed: one tile
+    png("Images/Hammer.png", 46, 46);         // 1 x 1
     loader_.LoadFolderPngs(igMain);
 
     struct Case {
@@ -160,6 +160,23 @@ TEST_F(ImageLoadingTest, EachKindReadsItsOwnFolder)
     EXPECT_EQ(loader_.FolderOf(igPlayerPicture), root_.string() + "/Save/");
     EXPECT_EQ(loader_.FolderOf(igMain, 0, true), root_.string() + "/Images/LateLoad/");
     EXPECT_THROW(loader_.FolderOf(11), std::out_of_range);
+    EXPECT_THROW(loader_.FolderOf(igStoryStrip, 0), std::out_of_range);
+    EXPECT_THROW(loader_.FolderOf(igStoryStrip, kStoryStripCount + 1), std::out_of_range);
+}
+
+// Every image of the table lies in the folder that its loading group reads.
+TEST_F(ImageLoadingTest, EveryTableFolderIsTheOneItsGroupReads)
+{
+    for (const TImageRow& row : ImageTableRows()) {
+        int storyScene = 0;
+        for (int strip = 1; strip <= kStoryStripCount; ++strip)
+            if (row.Folder == StoryStripFolder(strip)) storyScene = strip;
+        for (int island = 0; island < kBossCount; ++island)
+            if (row.Folder == BossFolder(island)) loader_.BossName = BossNameOfIsland(island);
+        EXPECT_EQ(loader_.FolderOf(LoadGroupOf(row.Folder), storyScene, row.Folder == ifLateLoad),
+                  root_.string() + "/" + std::string(ImageFolderPath(row.Folder)))
+            << row.Name;
+    }
 }
 
 TEST_F(ImageLoadingTest, OnlyTheBulkLoadStepsTheLoadingBar)

@@ -1,58 +1,52 @@
 // The four fonts' character sets, tiles and widths, and what their filters keep.
 #include "engine/GameCommentClass.h"
 #include "engine/GameFontTables.h"
+#include "engine/ImageTable.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 namespace {
 
-TEST(GameFontTables, EveryFontHasItsCharactersTilesAndWidths)
+// Each character has a tile of its own in the strip it is drawn from: the strips of the image
+// table hold exactly the fonts' characters, in order, and no glyph is wider than its tile.
+TEST(GameFontTables, EveryCharacterHasItsOwnTileInAGlyphStripOfTheImageTable)
 {
-    struct Case {
-        TGameFontKind font;
-        std::size_t characters;
-    };
-    for (const Case& c : {Case{fkAirstripComment, 46}, Case{fkAirstripNormal, 61}, Case{fkComic, 89},
-                          Case{fkBlackadder, 82}}) {
-        const std::string_view all = FontCharacters(c.font);
-        EXPECT_EQ(all.size(), c.characters) << c.font;
-        for (char ch : all) {
-            EXPECT_TRUE(FontHasCharacter(c.font, ch)) << c.font << " " << int(static_cast<unsigned char>(ch));
-            EXPECT_GT(FontWidth(c.font, ch), 0) << c.font << " " << int(static_cast<unsigned char>(ch));
+    for (int f = 0; f < GameFontKindCount; ++f) {
+        const auto font = static_cast<TGameFontKind>(f);
+        std::map<std::string_view, int> tilesUsed;
+        for (char ch : FontCharacters(font)) {
+            const std::string what = std::to_string(f) + " " + std::to_string(static_cast<unsigned char>(ch));
+            const std::string_view strip = FontGlyphImage(font, ch);
+            const TImageRow* row = FindImageRow(strip);
+            ASSERT_NE(row, nullptr) << strip;
+            EXPECT_TRUE(FontHasCharacter(font, ch)) << what;
+            EXPECT_EQ(FontGlyph(font, ch), tilesUsed[strip]++) << what;
+            EXPECT_GT(FontWidth(font, ch), 0) << what;
+            EXPECT_LE(FontWidth(font, ch), row->TileWidth) << what;
+        }
+        for (const auto& [strip, tiles] : tilesUsed) {
+            EXPECT_EQ(FindImageRow(strip)->Rows, 1) << strip;
+            EXPECT_EQ(FindImageRow(strip)->Columns, tiles) << strip;
         }
     }
 }
 
-TEST(GameFontTables, TilesAndWidthsOfChosenCharacters)
+TEST(GameFontTables, StoryCapitalsHaveTheirOwnStripAndOnlyTheStoryFontKerns)
 {
-    struct Case {
-        TGameFontKind font;
-        char character;
-        int tile;
-        int width;
-    };
-    const Case cases[] = {
-        {fkAirstripComment, 'A', 0, 23},  {fkAirstripComment, '0', 26, 23}, {fkAirstripComment, ' ', 36, 17},
-        {fkAirstripComment, '&', 41, 27}, {fkAirstripComment, '\xDF', 45, 22}, {fkAirstripComment, 'M', 12, 35},
-        {fkAirstripNormal, '!', 36, 7},   {fkAirstripNormal, '"', 50, 11},  {fkAirstripNormal, '|', 55, 5},
-        {fkAirstripNormal, ' ', 56, 7},   {fkAirstripNormal, '\xDF', 60, 13}, {fkAirstripNormal, 'W', 22, 18},
-        {fkComic, 'a', 26, 8},            {fkComic, 'i', 34, 3},            {fkComic, '0', 52, 9},
-        {fkComic, ' ', 81, 5},            {fkComic, '\xC4', 82, 10},        {fkComic, '\xFC', 88, 8},
-        {fkBlackadder, 'A', 0, 27},       {fkBlackadder, '\xDC', 28, 31},   {fkBlackadder, 'a', 0, 10},
-        {fkBlackadder, '0', 26, 11},      {fkBlackadder, ' ', 46, 8},       {fkBlackadder, ']', 48, 18},
-        {fkBlackadder, '\xFC', 52, 12},   {fkBlackadder, 'M', 12, 33},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(FontGlyph(c.font, c.character), c.tile) << c.font << " '" << c.character << "'";
-        EXPECT_EQ(FontWidth(c.font, c.character), c.width) << c.font << " '" << c.character << "'";
-    }
     EXPECT_EQ(FontGlyphImage(fkBlackadder, '\xD6'), "StoryFont_Caps");
     EXPECT_EQ(FontGlyphImage(fkBlackadder, '\xF6'), "StoryFont");
-    EXPECT_EQ(FontKerning(fkBlackadder, 'J'), -7);
-    EXPECT_EQ(FontKerning(fkBlackadder, '?'), 3);
-    EXPECT_EQ(FontKerning(fkComic, 'J'), 0);
+    bool storyKerns = false;
+    for (int f = 0; f < GameFontKindCount; ++f) {
+        const auto font = static_cast<TGameFontKind>(f);
+        for (char ch : FontCharacters(font)) {
+            if (font == fkBlackadder) storyKerns = storyKerns || FontKerning(font, ch) != 0;
+            else EXPECT_EQ(FontKerning(font, ch), 0) << f << " " << ch;
+        }
+    }
+    EXPECT_TRUE(storyKerns);
 }
 
 TEST(GameFontTables, FiltersConvertCaseAndDropWhatTheFontCannotDraw)

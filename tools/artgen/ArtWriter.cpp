@@ -99,7 +99,7 @@ cairo_surface_t* RenderArtSurface(const TArtImage& image, int scale)
 {
     const int width = image.Columns * image.TileWidth * scale;
     const int height = image.Rows * image.TileHeight * scale;
-    const bool opaque = image.Format == TArtFormat::Jpeg;
+    const bool opaque = image.Format == ftJpeg;
     cairo_surface_t* surface = cairo_image_surface_create(opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(surface);
     for (int tile = 0; tile < image.Columns * image.Rows; ++tile) {
@@ -125,7 +125,7 @@ std::vector<std::uint8_t> RenderArtFile(const TArtImage& image, int scale)
     cairo_surface_t* surface = RenderArtSurface(image, scale);
     const int width = cairo_image_surface_get_width(surface);
     const int height = cairo_image_surface_get_height(surface);
-    const bool opaque = image.Format == TArtFormat::Jpeg;
+    const bool opaque = image.Format == ftJpeg;
     std::vector<std::uint8_t> rgba = straightRgba(surface);
     if (opaque)
         for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;

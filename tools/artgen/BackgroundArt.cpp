@@ -487,10 +487,9 @@ void paintFantasy(cairo_t* cr, int)
 void RegisterBackgroundArt(TArtCatalog& catalog)
 {
     catalog.BeginFeature("Background");
-    const std::string lateLoad = "Images/LateLoad/";
-    catalog.Add({"GameBG1", lateLoad, TArtFormat::Jpeg, 1, 1, 800, 600, paintTropical});
-    catalog.Add({"GameBG2", lateLoad, TArtFormat::Jpeg, 1, 1, 800, 600, paintRainbow});
-    catalog.Add({"GameBG3", lateLoad, TArtFormat::Jpeg, 1, 1, 800, 600, paintJungle});
-    catalog.Add({"GameBG4", lateLoad, TArtFormat::Jpeg, 1, 1, 800, 600, paintMeadow});
-    catalog.Add({"GameBG5", lateLoad, TArtFormat::Jpeg, 1, 1, 800, 600, paintFantasy});
+    catalog.Add("GameBG1", paintTropical);
+    catalog.Add("GameBG2", paintRainbow);
+    catalog.Add("GameBG3", paintJungle);
+    catalog.Add("GameBG4", paintMeadow);
+    catalog.Add("GameBG5", paintFantasy);
 }

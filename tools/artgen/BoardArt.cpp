@@ -291,17 +291,19 @@ void paintTileSelection(cairo_t* cr, int tile)
 void RegisterBoardArt(TArtCatalog& catalog)
 {
     catalog.BeginFeature("Board");
-    catalog.Add({"Lockers", "Images/", TArtFormat::Png, 3, 3, kLockerTileWidth, kLockerTileHeight, paintLockers});
-    catalog.Add({"SpecialLockerMark", "Images/", TArtFormat::Png, 6, 1, kTile, kTile, paintSpecialLockerMark});
-    catalog.Add({"FruitsInside", "Images/", TArtFormat::Png, 6, 1, kTile, kTile, paintFruitsInside});
-    catalog.Add({"FruitsEaten", "Images/", TArtFormat::Png, 6, 1, kTile, kTile, paintFruitsEaten});
-    catalog.Add({"UniFruitInside", "Images/", TArtFormat::Png, 6, 1, kTile, kTile, paintUniFruitInside});
-    catalog.Add({"FruitBlastersInside", "Images/", TArtFormat::Png, 6, 1, kTile, kTile, paintFruitBlastersInside});
-    catalog.Add({"FlowersInside", "Images/", TArtFormat::Png, 6, 1, kTile, kTile, paintFlowersInside});
-    catalog.Add({"SmallToolIcons", "Images/", TArtFormat::Png, 3, 1, kTile, kTile, paintSmallToolIcons});
-    catalog.Add({"Hammer", "Images/", TArtFormat::Png, 1, 1, kTile, kTile, paintHammer});
-    catalog.Add({"FruitBomb", "Images/", TArtFormat::Png, 6, 1, 42, 39, paintFruitBomb});
-    catalog.Add({"WormEating", "Images/", TArtFormat::Png, 1, 8, kTile, kTile, paintWormEating});
-    catalog.Add({"Web", "Images/", TArtFormat::Png, 6, 1, 45, 45, paintWeb});
-    catalog.Add({"TileSelection", "Images/", TArtFormat::Png, 2, 1, kTile, kTile, paintTileSelection});
+    // Contents are painted to fill one board cell.
+    const TPaintedShape cell{.TileWidth = kTile, .TileHeight = kTile};
+    catalog.Add("Lockers", paintLockers, {.TileWidth = kLockerTileWidth, .TileHeight = kLockerTileHeight});
+    catalog.Add("SpecialLockerMark", paintSpecialLockerMark, cell);
+    catalog.Add("FruitsInside", paintFruitsInside, cell);
+    catalog.Add("FruitsEaten", paintFruitsEaten, cell);
+    catalog.Add("UniFruitInside", paintUniFruitInside, cell);
+    catalog.Add("FruitBlastersInside", paintFruitBlastersInside, cell);
+    catalog.Add("FlowersInside", paintFlowersInside, cell);
+    catalog.Add("SmallToolIcons", paintSmallToolIcons, cell);
+    catalog.Add("Hammer", paintHammer, cell);
+    catalog.Add("FruitBomb", paintFruitBomb);
+    catalog.Add("WormEating", paintWormEating, cell);
+    catalog.Add("Web", paintWeb);
+    catalog.Add("TileSelection", paintTileSelection, cell);
 }

@@ -249,16 +249,16 @@ void paintCyanParticle(cairo_t* cr, int tile)
 void RegisterEffectsArt(TArtCatalog& catalog)
 {
     catalog.BeginFeature("Effects");
-    catalog.Add({"FruitsOutside", "Images/", TArtFormat::Png, 6, 1, 46, 46, paintFruitsOutside});
-    catalog.Add({"FruitsOutsideBig", "Images/", TArtFormat::Png, 6, 1, 52, 52, paintFruitsOutsideBig});
-    catalog.Add({"SwapEatenFruits", "Images/", TArtFormat::Png, 6, 1, 46, 46, paintSwapEatenFruits});
-    catalog.Add({"FruitsFlashHorz", "Images/", TArtFormat::Png, 6, 1, 72, 46, paintFruitsFlashHorz});
-    catalog.Add({"FruitsFlashVert", "Images/", TArtFormat::Png, 6, 1, 46, 72, paintFruitsFlashVert});
-    catalog.Add({"WormBiting", "Images/", TArtFormat::Png, 4, 1, 55, 65, paintWormBiting});
-    catalog.Add({"LockerDoors", "Images/", TArtFormat::Png, 3, 1, 46, 48, paintLockerDoors});
-    catalog.Add({"LockerCrack", "Images/", TArtFormat::Png, 6, 1, 46, 48, paintLockerCrack});
-    catalog.Add({"LockerPieces", "Images/", TArtFormat::Png, 6, 3, 26, 27, paintLockerPieces});
-    catalog.Add({"FlowersRooted", "Images/", TArtFormat::Png, 6, 1, 52, 52, paintFlowersRooted});
-    catalog.Add({"FlowingToolIcons", "Images/", TArtFormat::Png, 3, 1, 52, 52, paintFlowingToolIcons});
-    catalog.Add({"CyanParticle", "Images/", TArtFormat::Png, 5, 1, 38, 38, paintCyanParticle});
+    catalog.Add("FruitsOutside", paintFruitsOutside);
+    catalog.Add("FruitsOutsideBig", paintFruitsOutsideBig);
+    catalog.Add("SwapEatenFruits", paintSwapEatenFruits);
+    catalog.Add("FruitsFlashHorz", paintFruitsFlashHorz);
+    catalog.Add("FruitsFlashVert", paintFruitsFlashVert);
+    catalog.Add("WormBiting", paintWormBiting);
+    catalog.Add("LockerDoors", paintLockerDoors);
+    catalog.Add("LockerCrack", paintLockerCrack);
+    catalog.Add("LockerPieces", paintLockerPieces);
+    catalog.Add("FlowersRooted", paintFlowersRooted);
+    catalog.Add("FlowingToolIcons", paintFlowingToolIcons);
+    catalog.Add("CyanParticle", paintCyanParticle);
 }

@@ -25,7 +25,6 @@ enum class TGlyphLook { Headline, White, Yellow, Ink, Script };
 
 struct TFontStrip {
     const char* Name;
-    const char* Folder;
     TGameFontKind Font;
     bool Capitals;          // fkBlackadder: the capitals strip, else the rest
     const char* FontFile;
@@ -36,17 +35,17 @@ struct TFontStrip {
 };
 
 const TFontStrip kStrips[] = {
-    {"CommentFont", "Images/", fkAirstripComment, false, "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Black.otf",
+    {"CommentFont", fkAirstripComment, false, "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Black.otf",
      35, 35, 23, 29, TGlyphLook::Headline},
-    {"GlobalFontWhite", "Images/", fkAirstripNormal, false, "/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf",
+    {"GlobalFontWhite", fkAirstripNormal, false, "/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf",
      19, 24, 15, 20, TGlyphLook::White},
-    {"GlobalFontYellow", "Images/", fkAirstripNormal, false, "/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf",
+    {"GlobalFontYellow", fkAirstripNormal, false, "/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf",
      19, 24, 15, 20, TGlyphLook::Yellow},
-    {"ComicFont", "Images/", fkComic, false, "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf",
+    {"ComicFont", fkComic, false, "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf",
      13, 20, 11, 15, TGlyphLook::Ink},
-    {"StoryFont_Caps", "Images/Story/", fkBlackadder, true,
+    {"StoryFont_Caps", fkBlackadder, true,
      "/usr/share/fonts/opentype/dancingscript/DancingScript-Bold.otf", 33, 44, 25, 33, TGlyphLook::Script},
-    {"StoryFont", "Images/Story/", fkBlackadder, false,
+    {"StoryFont", fkBlackadder, false,
      "/usr/share/fonts/opentype/dancingscript/DancingScript-Bold.otf", 20, 44, 25, 33, TGlyphLook::Script},
 };
 
@@ -219,11 +218,13 @@ void RegisterFontArt(TArtCatalog& catalog)
     catalog.BeginFeature("Font");
     for (const TFontStrip& strip : kStrips) {
         const std::string characters = stripCharacters(strip);
-        catalog.Add({strip.Name, strip.Folder, TArtFormat::Png, static_cast<int>(characters.size()), 1,
-                     strip.TileWidth, strip.TileHeight,
-                     [&strip, characters](cairo_t* cr, int tile) {
-                         paintGlyph(cr, strip, characters[static_cast<std::size_t>(tile)]);
-                     }});
+        // One tile per character of the strip, at the size the glyphs are laid out for.
+        catalog.Add(
+            strip.Name,
+            [&strip, characters](cairo_t* cr, int tile) {
+                paintGlyph(cr, strip, characters[static_cast<std::size_t>(tile)]);
+            },
+            {static_cast<int>(characters.size()), 1, strip.TileWidth, strip.TileHeight});
     }
 }
 

@@ -9,10 +9,6 @@
 
 namespace {
 
-const char* const kLogo = "Images/Logo/";
-const char* const kSplash = "Images/Splash/";
-const char* const kMain = "Images/";
-
 const TRgb kRose = Hex(0xe8457a);
 const TRgb kLeaf = Hex(0x3fa535);
 const TRgb kLeafDark = Hex(0x1f5a14);
@@ -627,37 +623,37 @@ void paintTransSpin(cairo_t* cr, int)
 void RegisterSplashArt(TArtCatalog& catalog)
 {
     catalog.BeginFeature("Splash");
-    catalog.Add({"CompanyLogo1", kLogo, TArtFormat::Jpeg, 1, 1, 800, 600, paintLogoRosavine});
-    catalog.Add({"CompanyLogo2", kLogo, TArtFormat::Jpeg, 1, 1, 800, 600, paintLogoLumenfeld});
-    catalog.Add({"CompanyLogo3", kLogo, TArtFormat::Jpeg, 1, 1, 800, 600, paintLogoKleeblatt});
-    catalog.Add({"WhiteRect", kLogo, TArtFormat::Jpeg, 1, 1, 400, 300, paintWhiteRect});
+    catalog.Add("CompanyLogo1", paintLogoRosavine);
+    catalog.Add("CompanyLogo2", paintLogoLumenfeld);
+    catalog.Add("CompanyLogo3", paintLogoKleeblatt);
+    catalog.Add("WhiteRect", paintWhiteRect);
 
-    catalog.Add({"SplashBG", kSplash, TArtFormat::Jpeg, 1, 1, 800, 600, paintSplashBG});
-    catalog.Add({"SplashCloud1", kSplash, TArtFormat::Png, 1, 1, 200, 100, paintSplashCloud1});
-    catalog.Add({"SplashCloud2", kSplash, TArtFormat::Png, 1, 1, 270, 120, paintSplashCloud2});
-    catalog.Add({"SplashWave", kSplash, TArtFormat::Png, 1, 1, 840, 60, paintSplashWave});
-    catalog.Add({"SplashWaterBlink", kSplash, TArtFormat::Png, 1, 1, 24, 24, paintSplashWaterBlink});
-    catalog.Add({"SplashQB2Logo", kSplash, TArtFormat::Png, 1, 1, 460, 150, paintSplashLogo});
-    catalog.Add({"SplashQB2LogoBlur", kSplash, TArtFormat::Png, 1, 1, 460, 150, paintSplashLogoBlur});
-    catalog.Add({"SplashElowaBody", kSplash, TArtFormat::Png, 1, 1, 220, 400, paintElowaBody});
-    catalog.Add({"SplashElowaHair", kSplash, TArtFormat::Png, 2, 1, 150, 160, paintElowaHair});
-    catalog.Add({"SplashElowaHand1", kSplash, TArtFormat::Png, 1, 1, 100, 80, paintElowaHand1});
-    catalog.Add({"SplashElowaHand2", kSplash, TArtFormat::Png, 1, 1, 100, 80, paintElowaHand2});
-    catalog.Add({"SplashElowaLeftHand", kSplash, TArtFormat::Png, 1, 1, 50, 140, paintElowaLeftHand});
-    catalog.Add({"FairySideBodyWings_Left", kSplash, TArtFormat::Png, 3, 1, 90, 100, paintFairyBodyWings});
-    catalog.Add({"FairySideLimbs_Left", kSplash, TArtFormat::Png, 7, 1, 90, 100, paintFairyLimbs});
-    catalog.Add({"FairyDust", kSplash, TArtFormat::Png, 3, 1, 16, 16, paintFairyDust});
-    catalog.Add({"ScreenDustEffect", kSplash, TArtFormat::Png, 3, 1, 21, 21, paintScreenDust});
+    catalog.Add("SplashBG", paintSplashBG);
+    catalog.Add("SplashCloud1", paintSplashCloud1);
+    catalog.Add("SplashCloud2", paintSplashCloud2);
+    catalog.Add("SplashWave", paintSplashWave);
+    catalog.Add("SplashWaterBlink", paintSplashWaterBlink);
+    catalog.Add("SplashQB2Logo", paintSplashLogo);
+    catalog.Add("SplashQB2LogoBlur", paintSplashLogoBlur);
+    catalog.Add("SplashElowaBody", paintElowaBody);
+    catalog.Add("SplashElowaHair", paintElowaHair);
+    catalog.Add("SplashElowaHand1", paintElowaHand1);
+    catalog.Add("SplashElowaHand2", paintElowaHand2);
+    catalog.Add("SplashElowaLeftHand", paintElowaLeftHand);
+    catalog.Add("FairySideBodyWings_Left", paintFairyBodyWings);
+    catalog.Add("FairySideLimbs_Left", paintFairyLimbs);
+    catalog.Add("FairyDust", paintFairyDust);
+    catalog.Add("ScreenDustEffect", paintScreenDust);
 
-    catalog.Add({"LoadingBarBG", kSplash, TArtFormat::Png, 1, 1, 364, 64, paintLoadingBarBG});
-    catalog.Add({"LoadingBarFill", kSplash, TArtFormat::Png, 1, 1, static_cast<int>(kFillWidth),
-                 static_cast<int>(kFillHeight), paintLoadingBarFill});
-    catalog.Add({"LoadingBarFillEdge", kSplash, TArtFormat::Png, 4, 1, 12, 14, paintLoadingBarFillEdge});
-    catalog.Add({"LoadingBarCover", kSplash, TArtFormat::Png, 1, 1, 344, 28, paintLoadingBarCover});
-    catalog.Add({"LoadingBarGlass", kSplash, TArtFormat::Png, 1, 1, 316, 6, paintLoadingBarGlass});
-    catalog.Add({"LoadingText", kSplash, TArtFormat::Png, 1, 1, 226, 30, paintLoadingText});
-    catalog.Add({"LoadingClickAnywhere", kSplash, TArtFormat::Png, 1, 1, 130, 14, paintLoadingClickAnywhere});
+    catalog.Add("LoadingBarBG", paintLoadingBarBG);
+    catalog.Add("LoadingBarFill", paintLoadingBarFill,
+                {.TileWidth = static_cast<int>(kFillWidth), .TileHeight = static_cast<int>(kFillHeight)});
+    catalog.Add("LoadingBarFillEdge", paintLoadingBarFillEdge);
+    catalog.Add("LoadingBarCover", paintLoadingBarCover);
+    catalog.Add("LoadingBarGlass", paintLoadingBarGlass);
+    catalog.Add("LoadingText", paintLoadingText);
+    catalog.Add("LoadingClickAnywhere", paintLoadingClickAnywhere);
 
-    catalog.Add({"TransDark", kMain, TArtFormat::Png, 1, 1, 510, 510, paintTransDark});
-    catalog.Add({"TransSpin", kMain, TArtFormat::Png, 1, 1, 170, 170, paintTransSpin});
+    catalog.Add("TransDark", paintTransDark);
+    catalog.Add("TransSpin", paintTransSpin);
 }

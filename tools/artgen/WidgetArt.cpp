@@ -15,50 +15,48 @@ constexpr unsigned kRed = 0xe0453a;
 constexpr unsigned kBlue = 0x3f8fd8;
 constexpr unsigned kOrange = 0xf08a24;
 
+// Folders, grids and sizes are the image table's: states run down a column or along a row,
+// sizes follow where the game places the buttons (menu buttons 49 pixels apart on the
+// right-hand panel, window buttons side by side in 336-pixel windows, in-game buttons 51
+// apart).
 struct TButtonArt {
     const char* Name;
-    const char* Folder;
-    int Columns, Rows;      // the catalogue's grid: states run down a column or along a row
-    int Width, Height;
     unsigned Colour;
     const char* Caption;    // Windows-1252
     bool Headline;
 };
 
-// Sizes follow where the game places them: menu buttons 49 pixels apart on the right-hand
-// panel, window buttons side by side in 336-pixel windows, in-game buttons 51 apart.
 const TButtonArt kButtons[] = {
-    {"PlayButton", "Images/Menu/", 3, 1, 184, 104, kGreen, "SPIELEN", true},
-    {"OptionsButton", "Images/Menu/", 1, 3, 164, 44, kOrange, "OPTIONEN", false},
-    {"TrophiesButton", "Images/Menu/", 1, 3, 164, 44, kOrange, "TROPH\xC4" "EN", false},
-    {"HighScoresButton", "Images/Menu/", 1, 3, 164, 44, kOrange, "HIGHSCORES", false},
-    {"HelpButton", "Images/Menu/", 1, 3, 164, 44, kOrange, "HILFE", false},
-    {"ExitButton", "Images/Menu/", 1, 3, 164, 44, kRed, "BEENDEN", false},
-    {"NameListNewButton", "Images/Menu/", 1, 4, 78, 36, kGreen, "NEU", false},
-    {"NameListDeleteButton", "Images/Menu/", 1, 4, 78, 36, kRed, "L\xD6SCHEN", false},
-    {"CreditsButton", "Images/", 1, 3, 98, 38, kBlue, "CREDITS", false},
-    {"WindowOKButton", "Images/", 1, 4, 98, 38, kGreen, "OK", false},
-    {"WindowCancelButton", "Images/", 1, 4, 98, 38, kRed, "ABBRECHEN", false},
-    {"WindowYesButton", "Images/", 1, 3, 98, 38, kGreen, "JA", false},
-    {"WindowNoButton", "Images/", 1, 3, 98, 38, kRed, "NEIN", false},
-    {"WindowDoneButton", "Images/", 1, 3, 98, 38, kGreen, "FERTIG", false},
-    {"WindowBackButton", "Images/", 1, 3, 98, 38, kBlue, "ZUR\xDC" "CK", false},
-    {"InGameResumeButton", "Images/", 1, 3, 150, 44, kGreen, "WEITER", false},
-    {"InGameRestartButton", "Images/", 1, 4, 150, 44, kOrange, "NEUSTART", false},
-    {"InGameOptionsButton", "Images/", 1, 3, 150, 44, kOrange, "OPTIONEN", false},
-    {"InGameHelpButton", "Images/", 1, 3, 150, 44, kOrange, "HILFE", false},
-    {"InGameToMapButton", "Images/", 1, 3, 150, 44, kBlue, "ZUR KARTE", false},
+    {"PlayButton", kGreen, "SPIELEN", true},
+    {"OptionsButton", kOrange, "OPTIONEN", false},
+    {"TrophiesButton", kOrange, "TROPH\xC4" "EN", false},
+    {"HighScoresButton", kOrange, "HIGHSCORES", false},
+    {"HelpButton", kOrange, "HILFE", false},
+    {"ExitButton", kRed, "BEENDEN", false},
+    {"NameListNewButton", kGreen, "NEU", false},
+    {"NameListDeleteButton", kRed, "L\xD6SCHEN", false},
+    {"CreditsButton", kBlue, "CREDITS", false},
+    {"WindowOKButton", kGreen, "OK", false},
+    {"WindowCancelButton", kRed, "ABBRECHEN", false},
+    {"WindowYesButton", kGreen, "JA", false},
+    {"WindowNoButton", kRed, "NEIN", false},
+    {"WindowDoneButton", kGreen, "FERTIG", false},
+    {"WindowBackButton", kBlue, "ZUR\xDC" "CK", false},
+    {"InGameResumeButton", kGreen, "WEITER", false},
+    {"InGameRestartButton", kOrange, "NEUSTART", false},
+    {"InGameOptionsButton", kOrange, "OPTIONEN", false},
+    {"InGameHelpButton", kOrange, "HILFE", false},
+    {"InGameToMapButton", kBlue, "ZUR KARTE", false},
     // Opens the in-game menu from the side panel, at the panel's (36, 529).
-    {"InGameMenuButton", "Images/", 3, 1, 100, 40, kOrange, "MEN\xDC", false},
+    {"InGameMenuButton", kOrange, "MEN\xDC", false},
 };
 
 void addButton(TArtCatalog& catalog, const TButtonArt& art)
 {
-    catalog.Add({art.Name, art.Folder, TArtFormat::Png, art.Columns, art.Rows, art.Width, art.Height,
-                 [&art](cairo_t* cr, int tile) {
-                     PaintButton(cr, art.Width, art.Height, Hex(art.Colour), ButtonStateOfTile(tile), art.Caption,
-                                 art.Headline);
-                 }});
+    const TImageRow& row = ArtRow(art.Name);
+    catalog.Add(art.Name, [&art, width = row.TileWidth, height = row.TileHeight](cairo_t* cr, int tile) {
+        PaintButton(cr, width, height, Hex(art.Colour), ButtonStateOfTile(tile), art.Caption, art.Headline);
+    });
 }
 
 // The welcome panel's "change player" link: words only, lit and underlined under the pointer.
@@ -126,20 +124,19 @@ void paintVolumeButton(cairo_t* cr, int tile, bool plus)
 
 struct TCheckBoxArt {
     const char* Name;
-    int Width;
     const char* Caption;
 };
 
-// Sizes as the options window lays its boxes out.
+// Sized in the image table as the options window lays its boxes out.
 const TCheckBoxArt kCheckBoxes[] = {
-    {"CheckBoxSound", 109, "GER\xC4USCHE"},
-    {"CheckBoxMusic", 78, "MUSIK"},
-    {"CheckBoxFullscreen", 87, "VOLLBILD"},
-    {"CheckBoxTutorial", 112, "TUTORIAL"},
+    {"CheckBoxSound", "GER\xC4USCHE"},
+    {"CheckBoxMusic", "MUSIK"},
+    {"CheckBoxFullscreen", "VOLLBILD"},
+    {"CheckBoxTutorial", "TUTORIAL"},
 };
 
 // Tiles: unchecked, unchecked hovered, checked, checked hovered.
-void paintCheckBox(cairo_t* cr, const TCheckBoxArt& art, int tile)
+void paintCheckBox(cairo_t* cr, const TCheckBoxArt& art, int width, int tile)
 {
     const bool checked = tile >= 2, hovered = tile % 2 == 1;
     const double bx = 2.5, by = 2.5, size = 18;
@@ -195,7 +192,7 @@ void paintCheckBox(cairo_t* cr, const TCheckBoxArt& art, int tile)
         style.Top = Hex(0xfff7a8);
         style.Bottom = Hex(0xffc93a);
     }
-    PaintCaptionLeft(cr, art.Caption, 26, 12, art.Width - 27, style);
+    PaintCaptionLeft(cr, art.Caption, 26, 12, width - 27, style);
 }
 
 // The frame of a volume bar; the fill shows through its window at (16, 8), 123 x 11.
@@ -412,25 +409,24 @@ void RegisterWidgetArt(TArtCatalog& catalog)
 {
     catalog.BeginFeature("Widget");
     for (const TButtonArt& art : kButtons) addButton(catalog, art);
-    catalog.Add({"ChangePlayerLink", "Images/Menu/", TArtFormat::Png, 1, 3, 160, 24, paintChangePlayerLink});
-    catalog.Add({"VolumeMinusButton", "Images/", TArtFormat::Png, 4, 1, 24, 24,
-                 [](cairo_t* cr, int tile) { paintVolumeButton(cr, tile, false); }});
-    catalog.Add({"VolumePlusButton", "Images/", TArtFormat::Png, 4, 1, 24, 24,
-                 [](cairo_t* cr, int tile) { paintVolumeButton(cr, tile, true); }});
+    catalog.Add("ChangePlayerLink", paintChangePlayerLink);
+    catalog.Add("VolumeMinusButton", [](cairo_t* cr, int tile) { paintVolumeButton(cr, tile, false); });
+    catalog.Add("VolumePlusButton", [](cairo_t* cr, int tile) { paintVolumeButton(cr, tile, true); });
     for (const TCheckBoxArt& art : kCheckBoxes)
-        catalog.Add({art.Name, "Images/", TArtFormat::Png, 1, 4, art.Width, 24,
-                     [&art](cairo_t* cr, int tile) { paintCheckBox(cr, art, tile); }});
-    catalog.Add({"VolumeBar", "Images/", TArtFormat::Png, 1, 1, 141, 27, paintVolumeBar});
-    catalog.Add({"VolumeFill", "Images/", TArtFormat::Png, 1, 1, 123, 22, paintVolumeFill});
+        catalog.Add(art.Name, [&art, width = ArtRow(art.Name).TileWidth](cairo_t* cr, int tile) {
+            paintCheckBox(cr, art, width, tile);
+        });
+    catalog.Add("VolumeBar", paintVolumeBar);
+    catalog.Add("VolumeFill", paintVolumeFill);
 
-    catalog.Add({"ConfirmWindow", "Images/", TArtFormat::Png, 1, 1, 340, 150, paintConfirmWindow});
-    catalog.Add({"OptionsWindow", "Images/", TArtFormat::Png, 1, 1, 350, 210, paintOptionsWindow});
-    catalog.Add({"InfoWindow", "Images/", TArtFormat::Png, 1, 1, 336, 312, paintInfoWindow});
-    catalog.Add({"StageResultWindow", "Images/", TArtFormat::Png, 1, 1, 336, 362, paintStageResultWindow});
-    catalog.Add({"InGameMenuWindow", "Images/", TArtFormat::Png, 1, 1, 292, 410, paintInGameMenuWindow});
-    catalog.Add({"NameListWindow", "Images/Menu/", TArtFormat::Png, 1, 1, 340, 312, paintNameListWindow});
-    catalog.Add({"AddNameWindow", "Images/Menu/", TArtFormat::Png, 1, 1, 380, 190, paintAddNameWindow});
-    catalog.Add({"ShopWindow", "Images/ElowaIsland/", TArtFormat::Png, 1, 1, 410, 540, paintShopWindow});
-    catalog.Add({"LeftPanel", "Images/", TArtFormat::Png, 1, 1, 170, 600, paintLeftPanel});
-    catalog.Add({"BlackRect", "Images/", TArtFormat::Png, 1, 1, 400, 300, paintBlackRect});
+    catalog.Add("ConfirmWindow", paintConfirmWindow);
+    catalog.Add("OptionsWindow", paintOptionsWindow);
+    catalog.Add("InfoWindow", paintInfoWindow);
+    catalog.Add("StageResultWindow", paintStageResultWindow);
+    catalog.Add("InGameMenuWindow", paintInGameMenuWindow);
+    catalog.Add("NameListWindow", paintNameListWindow);
+    catalog.Add("AddNameWindow", paintAddNameWindow);
+    catalog.Add("ShopWindow", paintShopWindow);
+    catalog.Add("LeftPanel", paintLeftPanel);
+    catalog.Add("BlackRect", paintBlackRect);
 }

@@ -3,13 +3,16 @@
 //   artgen --sheets FOLDER [--scale N]      review sheets of every image, in colour and grey,
 //                                           a page of sample texts in every font and the
 //                                           widget gallery
+//   artgen --check                          whether every image the table lists as drawn
+//                                           has a painter, and how many are not drawn yet
 // The build makes one artgen per feature (ARTGEN_FEATURES names its registration), so that
-// changing one feature's art redraws only that feature's images; the whole-set artgen draws
-// everything and writes the review sheets.
+// changing one feature's art redraws only that feature's images; the whole-set artgen
+// (ARTGEN_WHOLE_SET) draws everything, checks the set against the image table and writes the
+// review sheets.
 #include "ArtCatalog.h"
 #include "ArtWriter.h"
 #include "ContactSheet.h"
-#ifdef ARTGEN_FONT_SAMPLE
+#ifdef ARTGEN_WHOLE_SET
 #include "FontArt.h"
 #include "WidgetGallery.h"
 #endif
@@ -28,10 +31,12 @@ int main(int argc, char** argv)
 {
     if (argc < 2) {
         std::fprintf(stderr, "usage: artgen DATA_FOLDER [--scale N] [--only NAME] [--missing]\n"
-                             "       artgen --sheets FOLDER [--scale N]\n");
+                             "       artgen --sheets FOLDER [--scale N]\n"
+                             "       artgen --check\n");
         return 2;
     }
     std::string folder = argv[1];
+    const bool checkOnly = folder == "--check";
     bool sheets = false;
     int firstOption = 2;
     if (folder == "--sheets" && argc >= 3) {
@@ -55,9 +60,17 @@ int main(int argc, char** argv)
     try {
         void (*const registrations[])(TArtCatalog&) = {ARTGEN_FEATURES};
         for (auto registerFeature : registrations) registerFeature(catalog);
+#ifdef ARTGEN_WHOLE_SET
+        catalog.CheckEveryDrawnImageIsPainted();
+#endif
+        if (checkOnly) {
+            std::printf("artgen: %zu images painted; %d of the %zu images of the image table not drawn yet\n",
+                        catalog.Images().size(), NotDrawnYetCount(), ImageTableRows().size());
+            return 0;
+        }
         if (sheets) {
             int pages = WriteContactSheets(catalog, folder, scale);
-#ifdef ARTGEN_FONT_SAMPLE
+#ifdef ARTGEN_WHOLE_SET
             WriteFontSamplePage(folder + "FontSample.png");
             WriteWidgetGalleryPage(catalog, folder + "WidgetGallery.png");
             pages += 2;

@@ -1,0 +1,727 @@
+// Every image the game shows, one row each: the folder and file type it is loaded from, the
+// grid of tiles it is cut into, its tile size, and whether the art generator draws it yet.
+// The game cuts its images by these grids, code names images through Img() so that a
+// mistyped name does not compile, and the art generator takes every image's file, grid and
+// size from here, so the pictures and the game cannot disagree.
+#pragma once
+
+#include <cstdint>
+#include <iterator>
+#include <span>
+#include <string>
+#include <string_view>
+
+// The folders below the data folder that hold images; each is read by one loading group.
+enum TImageFolder : std::uint8_t {
+    ifLogo,
+    ifSplash,
+    ifMain,
+    ifLateLoad,
+    ifStory,
+    ifStoryScene1, ifStoryScene2, ifStoryScene3, ifStoryScene4, ifStoryScene5, ifStoryScene6,
+    ifTrophy,
+    ifElowaIsland,
+    ifMonsterBird, ifMonsterLizard, ifMonsterKong, ifMonsterFish, ifMonsterLion,   // in island order
+    ifMenu,
+    ifBonusStage,
+};
+
+constexpr int kStoryStripCount = 6;
+constexpr int kBossCount = 5;
+
+// The folder of story strip 1..6, and of the boss of island 0..4 (tropical .. fantasia).
+constexpr TImageFolder StoryStripFolder(int strip)
+{
+    return static_cast<TImageFolder>(ifStoryScene1 + strip - 1);
+}
+constexpr TImageFolder BossFolder(int islandIndex)
+{
+    return static_cast<TImageFolder>(ifMonsterBird + islandIndex);
+}
+
+// The folder's path below the data folder, ending with '/': "Images/", "Images/Story/Scene3/".
+constexpr std::string_view ImageFolderPath(TImageFolder folder)
+{
+    switch (folder) {
+    case ifLogo: return "Images/Logo/";
+    case ifSplash: return "Images/Splash/";
+    case ifMain: return "Images/";
+    case ifLateLoad: return "Images/LateLoad/";
+    case ifStory: return "Images/Story/";
+    case ifStoryScene1: return "Images/Story/Scene1/";
+    case ifStoryScene2: return "Images/Story/Scene2/";
+    case ifStoryScene3: return "Images/Story/Scene3/";
+    case ifStoryScene4: return "Images/Story/Scene4/";
+    case ifStoryScene5: return "Images/Story/Scene5/";
+    case ifStoryScene6: return "Images/Story/Scene6/";
+    case ifTrophy: return "Images/Trophy/";
+    case ifElowaIsland: return "Images/ElowaIsland/";
+    case ifMonsterBird: return "Images/Monsters/Bird/";
+    case ifMonsterLizard: return "Images/Monsters/Lizard/";
+    case ifMonsterKong: return "Images/Monsters/Kong/";
+    case ifMonsterFish: return "Images/Monsters/Fish/";
+    case ifMonsterLion: return "Images/Monsters/Lion/";
+    case ifMenu: return "Images/Menu/";
+    case ifBonusStage: return "Images/BonusStage/";
+    }
+    return "Images/";
+}
+
+enum TImageFileType : std::uint8_t { ftPng, ftJpeg };
+
+constexpr std::string_view ImageFileExtension(TImageFileType type)
+{
+    return type == ftJpeg ? ".jpg" : ".png";
+}
+
+// Whether the folder's loading group reads files of this type: the logos, the late
+// backgrounds and the story pictures are read as JPEG only, the groups loaded on demand
+// (trophy room, island, bosses, menu, bonus stage) read PNG only.
+constexpr bool FolderReadsFileType(TImageFolder folder, TImageFileType type)
+{
+    if (folder == ifLogo || folder == ifLateLoad || (folder >= ifStoryScene1 && folder <= ifStoryScene6))
+        return type == ftJpeg;
+    if (folder >= ifTrophy && folder <= ifBonusStage) return type == ftPng;
+    return true;
+}
+
+// Whether the art generator draws the image yet. A row not drawn yet has no file: listing it
+// here keeps the images still to draw in one place, countable.
+constexpr bool kDrawn = true;
+constexpr bool kNotYet = false;
+
+struct TImageRow {
+    std::string_view Name;       // the file's base name, which is the name the game finds it by
+    TImageFolder Folder;
+    TImageFileType FileType;
+    int Columns;                 // tiles are numbered row by row from the top-left
+    int Rows;
+    int TileWidth;               // pixels; 0 while not decided (only before the image is drawn)
+    int TileHeight;
+    bool Drawn;
+};
+
+// Buttons stack their states in rows; animations run along a row.
+inline constexpr TImageRow kImageTable[] = {
+    // Start-up: company logos, the splash screen and its pieces, the loading bar, the iris.
+    {"CompanyLogo1", ifLogo, ftJpeg, 1, 1, 800, 600, kDrawn},
+    {"CompanyLogo2", ifLogo, ftJpeg, 1, 1, 800, 600, kDrawn},
+    {"CompanyLogo3", ifLogo, ftJpeg, 1, 1, 800, 600, kDrawn},
+    {"WhiteRect", ifLogo, ftJpeg, 1, 1, 400, 300, kDrawn},
+    {"SplashBG", ifSplash, ftJpeg, 1, 1, 800, 600, kDrawn},
+    {"SplashQB2Logo", ifSplash, ftPng, 1, 1, 460, 150, kDrawn},
+    {"SplashQB2LogoBlur", ifSplash, ftPng, 1, 1, 460, 150, kDrawn},
+    {"SplashElowaBody", ifSplash, ftPng, 1, 1, 220, 400, kDrawn},
+    {"SplashElowaHair", ifSplash, ftPng, 2, 1, 150, 160, kDrawn},
+    {"SplashElowaHand1", ifSplash, ftPng, 1, 1, 100, 80, kDrawn},
+    {"SplashElowaHand2", ifSplash, ftPng, 1, 1, 100, 80, kDrawn},
+    {"SplashElowaLeftHand", ifSplash, ftPng, 1, 1, 50, 140, kDrawn},
+    {"LoadingBarBG", ifSplash, ftPng, 1, 1, 364, 64, kDrawn},
+    {"LoadingBarFill", ifSplash, ftPng, 1, 1, 322, 14, kDrawn},
+    {"LoadingBarFillEdge", ifSplash, ftPng, 4, 1, 12, 14, kDrawn},
+    {"LoadingBarCover", ifSplash, ftPng, 1, 1, 344, 28, kDrawn},
+    {"LoadingBarGlass", ifSplash, ftPng, 1, 1, 316, 6, kDrawn},
+    {"LoadingText", ifSplash, ftPng, 1, 1, 226, 30, kDrawn},
+    {"LoadingClickAnywhere", ifSplash, ftPng, 1, 1, 130, 14, kDrawn},
+    {"ScreenDustEffect", ifSplash, ftPng, 3, 1, 21, 21, kDrawn},
+    {"SplashCloud1", ifSplash, ftPng, 1, 1, 200, 100, kDrawn},
+    {"SplashCloud2", ifSplash, ftPng, 1, 1, 270, 120, kDrawn},
+    {"SplashWave", ifSplash, ftPng, 1, 1, 840, 60, kDrawn},
+    {"SplashWaterBlink", ifSplash, ftPng, 1, 1, 24, 24, kDrawn},
+    {"FairyDust", ifSplash, ftPng, 3, 1, 16, 16, kDrawn},
+    {"TransDark", ifMain, ftPng, 1, 1, 510, 510, kDrawn},
+    {"TransSpin", ifMain, ftPng, 1, 1, 170, 170, kDrawn},
+
+    // Full-screen backgrounds, loaded the first time a frame draws them.
+    {"MapBG", ifLateLoad, ftJpeg, 1, 1, 800, 600, kNotYet},
+    {"LevelSelBG", ifLateLoad, ftJpeg, 1, 1, 800, 600, kNotYet},
+    {"GameBG1", ifLateLoad, ftJpeg, 1, 1, 800, 600, kDrawn},
+    {"GameBG2", ifLateLoad, ftJpeg, 1, 1, 800, 600, kDrawn},
+    {"GameBG3", ifLateLoad, ftJpeg, 1, 1, 800, 600, kDrawn},
+    {"GameBG4", ifLateLoad, ftJpeg, 1, 1, 800, 600, kDrawn},
+    {"GameBG5", ifLateLoad, ftJpeg, 1, 1, 800, 600, kDrawn},
+    {"ElowaIslandBG", ifLateLoad, ftJpeg, 1, 1, 800, 600, kNotYet},
+    {"Help0", ifLateLoad, ftJpeg, 1, 1, 800, 600, kNotYet},
+    {"Help1", ifLateLoad, ftJpeg, 1, 1, 800, 600, kNotYet},
+    {"Help2", ifLateLoad, ftJpeg, 1, 1, 800, 600, kNotYet},
+
+    // The board: lockers, tile contents, selection.
+    {"Lockers", ifMain, ftPng, 3, 3, 58, 52, kDrawn},
+    {"SpecialLockerMark", ifMain, ftPng, 6, 1, 46, 46, kDrawn},
+    {"FruitsInside", ifMain, ftPng, 6, 1, 46, 46, kDrawn},
+    {"FruitsEaten", ifMain, ftPng, 6, 1, 46, 46, kDrawn},
+    {"UniFruitInside", ifMain, ftPng, 6, 1, 46, 46, kDrawn},
+    {"FruitBlastersInside", ifMain, ftPng, 6, 1, 46, 46, kDrawn},
+    {"FlowersInside", ifMain, ftPng, 6, 1, 46, 46, kDrawn},
+    {"SmallToolIcons", ifMain, ftPng, 3, 1, 46, 46, kDrawn},
+    {"Hammer", ifMain, ftPng, 1, 1, 46, 46, kDrawn},
+    {"FruitBomb", ifMain, ftPng, 6, 1, 42, 39, kDrawn},
+    {"WormEating", ifMain, ftPng, 1, 8, 46, 46, kDrawn},
+    {"Web", ifMain, ftPng, 6, 1, 45, 45, kDrawn},
+    {"TileSelection", ifMain, ftPng, 2, 1, 46, 46, kDrawn},
+    {"FruitsOutside", ifMain, ftPng, 6, 1, 46, 46, kDrawn},
+    {"SwapEatenFruits", ifMain, ftPng, 6, 1, 46, 46, kDrawn},
+    {"FruitsOutsideBig", ifMain, ftPng, 6, 1, 52, 52, kDrawn},
+    {"FruitsFlashHorz", ifMain, ftPng, 6, 1, 72, 46, kDrawn},
+    {"FruitsFlashVert", ifMain, ftPng, 6, 1, 46, 72, kDrawn},
+    {"WormBiting", ifMain, ftPng, 4, 1, 55, 65, kDrawn},
+    {"LockerDoors", ifMain, ftPng, 3, 1, 46, 48, kDrawn},
+    {"LockerCrack", ifMain, ftPng, 6, 1, 46, 48, kDrawn},
+    {"LockerPieces", ifMain, ftPng, 6, 3, 26, 27, kDrawn},
+    {"LockerFrame", ifMain, ftPng, 18, 1, 53, 53, kNotYet},
+
+    // Effects over the board and of matches.
+    {"CyanParticle", ifMain, ftPng, 5, 1, 38, 38, kDrawn},
+    {"LittleStars", ifMain, ftPng, 2, 1, 0, 0, kNotYet},
+    {"BlowingBubble", ifMain, ftPng, 7, 1, 0, 0, kNotYet},
+    {"FruitBlasterBlur", ifMain, ftPng, 6, 1, 0, 0, kNotYet},
+    {"FruitBlasterWave", ifMain, ftPng, 7, 1, 0, 0, kNotYet},
+    {"BombParticle", ifMain, ftPng, 5, 2, 0, 0, kNotYet},
+    {"DustParticle", ifMain, ftPng, 3, 7, 51, 45, kNotYet},
+    {"TileShine", ifMain, ftPng, 2, 1, 0, 0, kNotYet},
+    {"ShineEffect", ifMain, ftPng, 1, 1, 180, 180, kNotYet},
+    {"GeneralShine", ifMain, ftPng, 1, 1, 110, 110, kNotYet},
+    {"Confetti", ifMain, ftPng, 3, 2, 0, 0, kNotYet},
+    {"Fireworks", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"BossFirework", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"FlowerButterfly1", ifMain, ftPng, 1, 5, 0, 0, kNotYet},
+    {"FlowerButterfly2", ifMain, ftPng, 1, 5, 0, 0, kNotYet},
+    {"FlowerButterfly3", ifMain, ftPng, 1, 5, 0, 0, kNotYet},
+
+    // In a level: side panel, money, timers, meters, combos and results.
+    {"LeftPanel", ifMain, ftPng, 1, 1, 170, 600, kDrawn},
+    {"LevelInfoDigit", ifMain, ftPng, 10, 1, 0, 0, kNotYet},
+    {"ObjectiveLogo", ifMain, ftPng, 7, 1, 0, 0, kNotYet},
+    {"InGameMenuButton", ifMain, ftPng, 3, 1, 100, 40, kDrawn},
+    {"Score", ifMain, ftPng, 10, 1, 0, 0, kNotYet},
+    {"ScoreBlur", ifMain, ftPng, 3, 1, 0, 0, kNotYet},
+    {"MoneyPanel", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"Money", ifMain, ftPng, 10, 1, 0, 0, kNotYet},
+    {"MoneyBlur", ifMain, ftPng, 3, 1, 0, 0, kNotYet},
+    {"MoneyEffect", ifMain, ftPng, 11, 1, 10, 0, kNotYet},
+    {"Paused", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"TubeTimer", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"TubeTimerEnergy", ifMain, ftPng, 1, 1, 24, 332, kNotYet},
+    {"TubeTimerSurface", ifMain, ftPng, 1, 1, 26, 12, kNotYet},
+    {"TubeTimerMask", ifMain, ftPng, 1, 2, 0, 0, kNotYet},
+    {"TubeBubble", ifMain, ftPng, 2, 1, 18, 18, kNotYet},
+    {"ProgressTubeBG", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ProgressTubeEnergy", ifMain, ftPng, 1, 1, 337, 25, kNotYet},
+    {"ProgressTubeEdgeCovers", ifMain, ftPng, 2, 1, 15, 29, kNotYet},
+    {"ProgressTubeGlass", ifMain, ftPng, 1, 1, 326, 21, kNotYet},
+    {"FruitPanel", ifMain, ftPng, 1, 4, 0, 0, kNotYet},
+    {"FruitGather", ifMain, ftPng, 7, 1, 0, 0, kNotYet},
+    {"FruitGatherLeftDone", ifMain, ftPng, 1, 2, 0, 0, kNotYet},
+    {"PulsingFruits", ifMain, ftPng, 7, 1, 50, 50, kNotYet},
+    {"FruitGatherNumber", ifMain, ftPng, 10, 1, 0, 0, kNotYet},
+    {"FruitGatherNumberBlur", ifMain, ftPng, 3, 1, 0, 0, kNotYet},
+    {"FlowerRoot", ifMain, ftPng, 3, 1, 0, 0, kNotYet},
+    {"FlowersRooted", ifMain, ftPng, 6, 1, 52, 52, kDrawn},
+    {"ComboShine", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ComboFruit", ifMain, ftPng, 6, 1, 0, 0, kNotYet},
+    {"ComboText", ifMain, ftPng, 1, 5, 0, 0, kNotYet},
+    {"ComboTextFruitRain", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ObjInfoShadow", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ObjInfoLogo", ifMain, ftPng, 7, 1, 0, 0, kNotYet},
+    {"ObjInfoTitle", ifMain, ftPng, 1, 7, 0, 0, kNotYet},
+    {"ObjInfoDesc", ifMain, ftPng, 1, 7, 0, 0, kNotYet},
+    {"StageResultWindow", ifMain, ftPng, 1, 1, 336, 362, kDrawn},
+    {"StageResultCaps", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"NewBestTimeText", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ResultMedals", ifMain, ftPng, 3, 1, 0, 0, kNotYet},
+    {"MedalShine", ifMain, ftPng, 3, 1, 110, 110, kNotYet},
+    {"VeviScoring", ifMain, ftPng, 3, 2, 0, 0, kNotYet},
+
+    // Tools and the shuffle button.
+    {"ToolsWall", ifMain, ftPng, 3, 3, 0, 0, kNotYet},
+    {"ToolCount", ifMain, ftPng, 10, 1, 15, 0, kNotYet},
+    {"MagicKey", ifMain, ftPng, 3, 1, 0, 0, kNotYet},
+    {"Broom", ifMain, ftPng, 4, 1, 0, 0, kNotYet},
+    {"BroomDust", ifMain, ftPng, 4, 1, 0, 0, kNotYet},
+    {"Aerosol", ifMain, ftPng, 6, 1, 0, 0, kNotYet},
+    {"AerosolSpray", ifMain, ftPng, 1, 1, 171, 158, kNotYet},
+    {"FlowingToolIcons", ifMain, ftPng, 3, 1, 52, 52, kDrawn},
+    {"HammerHitting", ifMain, ftPng, 9, 1, 0, 0, kNotYet},
+    {"ShuffleButton", ifMain, ftPng, 3, 1, 89, 87, kNotYet},
+    {"ShuffleButtonLiquid", ifMain, ftPng, 1, 1, 68, 62, kNotYet},
+    {"ShuffleWave", ifMain, ftPng, 1, 6, 28, 10, kNotYet},
+    {"ShuffleEdgeCover", ifMain, ftPng, 2, 1, 0, 0, kNotYet},
+    {"ShuffleButtonShine", ifMain, ftPng, 1, 1, 110, 110, kNotYet},
+
+    // Spiders and worms.
+    {"SpiderWalking", ifMain, ftPng, 1, 9, 0, 0, kNotYet},
+    {"SpiderAnchoring", ifMain, ftPng, 1, 7, 0, 0, kNotYet},
+    {"SpiderMakingWeb", ifMain, ftPng, 1, 4, 0, 0, kNotYet},
+    {"SpiderHit", ifMain, ftPng, 1, 6, 0, 0, kNotYet},
+    {"WormAppearingHorz", ifMain, ftPng, 15, 1, 0, 0, kNotYet},
+    {"WormAppearingVert", ifMain, ftPng, 1, 15, 0, 0, kNotYet},
+    {"WormWalkingHorz", ifMain, ftPng, 15, 1, 0, 0, kNotYet},
+    {"WormWalkingVert", ifMain, ftPng, 1, 15, 0, 0, kNotYet},
+
+    // The fairy Vevi and the small figures.
+    {"FairyFrontBodyWings", ifMain, ftPng, 3, 1, 0, 0, kNotYet},
+    {"FairyFrontLimbs", ifMain, ftPng, 7, 1, 0, 0, kNotYet},
+    {"FairySideBodyWings_Left", ifSplash, ftPng, 3, 1, 90, 100, kDrawn},
+    {"FairySideLimbs_Left", ifSplash, ftPng, 7, 1, 90, 100, kDrawn},
+    {"FairySideBodyWings_Right", ifMain, ftPng, 3, 1, 0, 0, kNotYet},
+    {"FairySideLimbs_Right", ifMain, ftPng, 7, 1, 0, 0, kNotYet},
+    {"FairySitBodyWings", ifMain, ftPng, 3, 1, 0, 0, kNotYet},
+    {"FairySitLimbs", ifMain, ftPng, 2, 1, 0, 0, kNotYet},
+    {"InGameSmallFairy", ifMain, ftPng, 6, 2, 0, 0, kNotYet},
+    {"SmallFairy", ifMain, ftPng, 6, 2, 0, 0, kNotYet},
+    {"SmallElowa", ifMain, ftPng, 6, 1, 0, 0, kNotYet},
+    {"SmallVevi", ifMain, ftPng, 8, 1, 0, 0, kNotYet},
+
+    // Boss fights: what every boss shares.
+    {"MonsterShadow", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"MonsterEnergy", ifMain, ftPng, 1, 1, 50, 20, kNotYet},
+    {"AuraBubble", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"AuraSpark", ifMain, ftPng, 1, 5, 0, 0, kNotYet},
+    {"AbsorbedEnergy", ifMain, ftPng, 5, 3, 0, 0, kNotYet},
+    {"KOStar", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"KOStarTrack", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+
+    // The bosses' body parts, front view one tile, side view two.
+    {"BirdBody_Front", ifMonsterBird, ftPng, 1, 1, 0, 0, kNotYet},
+    {"BirdBody_Side", ifMonsterBird, ftPng, 2, 1, 0, 0, kNotYet},
+    {"BirdLeftLeg_Front", ifMonsterBird, ftPng, 1, 1, 0, 0, kNotYet},
+    {"BirdLeftLeg_Side", ifMonsterBird, ftPng, 2, 1, 0, 0, kNotYet},
+    {"BirdLeftThigh_Front", ifMonsterBird, ftPng, 1, 1, 0, 0, kNotYet},
+    {"BirdLeftThigh_Side", ifMonsterBird, ftPng, 2, 1, 0, 0, kNotYet},
+    {"BirdLeftWing_Front", ifMonsterBird, ftPng, 1, 1, 0, 0, kNotYet},
+    {"BirdLeftWing_Side", ifMonsterBird, ftPng, 2, 1, 0, 0, kNotYet},
+    {"BirdRightLeg_Front", ifMonsterBird, ftPng, 1, 1, 0, 0, kNotYet},
+    {"BirdRightLeg_Side", ifMonsterBird, ftPng, 2, 1, 0, 0, kNotYet},
+    {"BirdRightThigh_Front", ifMonsterBird, ftPng, 1, 1, 0, 0, kNotYet},
+    {"BirdRightThigh_Side", ifMonsterBird, ftPng, 2, 1, 0, 0, kNotYet},
+    {"BirdRightWing_Front", ifMonsterBird, ftPng, 1, 1, 0, 0, kNotYet},
+    {"BirdTail1_Side", ifMonsterBird, ftPng, 2, 1, 0, 0, kNotYet},
+    {"BirdTail_Front", ifMonsterBird, ftPng, 1, 1, 0, 0, kNotYet},
+    {"BirdTail2_Side", ifMonsterBird, ftPng, 2, 1, 0, 0, kNotYet},
+    {"LizardBody_Front", ifMonsterLizard, ftPng, 1, 1, 0, 0, kNotYet},
+    {"LizardBody_Side", ifMonsterLizard, ftPng, 2, 1, 0, 0, kNotYet},
+    {"LizardHead_Front", ifMonsterLizard, ftPng, 1, 1, 0, 0, kNotYet},
+    {"LizardBottom_Side", ifMonsterLizard, ftPng, 2, 1, 0, 0, kNotYet},
+    {"LizardLeftLeg_Front", ifMonsterLizard, ftPng, 1, 1, 0, 0, kNotYet},
+    {"LizardHead_Side", ifMonsterLizard, ftPng, 2, 1, 0, 0, kNotYet},
+    {"LizardLeftLowArm_Front", ifMonsterLizard, ftPng, 1, 1, 0, 0, kNotYet},
+    {"LizardLeftLeg_Side", ifMonsterLizard, ftPng, 2, 1, 0, 0, kNotYet},
+    {"LizardLeftUpArm_Front", ifMonsterLizard, ftPng, 1, 1, 0, 0, kNotYet},
+    {"LizardLeftLowArm_Side", ifMonsterLizard, ftPng, 2, 1, 0, 0, kNotYet},
+    {"LizardRightLeg_Front", ifMonsterLizard, ftPng, 1, 1, 0, 0, kNotYet},
+    {"LizardLeftThigh_Side", ifMonsterLizard, ftPng, 2, 1, 0, 0, kNotYet},
+    {"LizardRightLowArm_Front", ifMonsterLizard, ftPng, 1, 1, 0, 0, kNotYet},
+    {"LizardLeftUpArm_Side", ifMonsterLizard, ftPng, 2, 1, 0, 0, kNotYet},
+    {"LizardRightUpArm_Front", ifMonsterLizard, ftPng, 1, 1, 0, 0, kNotYet},
+    {"LizardRightLeg_Side", ifMonsterLizard, ftPng, 2, 1, 0, 0, kNotYet},
+    {"LizardRightLowArm_Side", ifMonsterLizard, ftPng, 2, 1, 0, 0, kNotYet},
+    {"KongBody_Front", ifMonsterKong, ftPng, 1, 1, 0, 0, kNotYet},
+    {"KongBody_Side", ifMonsterKong, ftPng, 2, 1, 0, 0, kNotYet},
+    {"KongHead_Front", ifMonsterKong, ftPng, 1, 1, 0, 0, kNotYet},
+    {"KongLeftArm_Side", ifMonsterKong, ftPng, 2, 1, 0, 0, kNotYet},
+    {"KongLeftArm_Front", ifMonsterKong, ftPng, 1, 1, 0, 0, kNotYet},
+    {"KongLeftHand_Side", ifMonsterKong, ftPng, 2, 1, 0, 0, kNotYet},
+    {"KongLeftHand_Front", ifMonsterKong, ftPng, 1, 1, 0, 0, kNotYet},
+    {"KongLeftWing_Side", ifMonsterKong, ftPng, 2, 1, 0, 0, kNotYet},
+    {"KongLeftLeg_Front", ifMonsterKong, ftPng, 1, 1, 0, 0, kNotYet},
+    {"KongLeg_Side", ifMonsterKong, ftPng, 2, 1, 0, 0, kNotYet},
+    {"KongLeftWing_Front", ifMonsterKong, ftPng, 1, 1, 0, 0, kNotYet},
+    {"KongRightHand_Side", ifMonsterKong, ftPng, 2, 1, 0, 0, kNotYet},
+    {"KongRightArm_Front", ifMonsterKong, ftPng, 1, 1, 0, 0, kNotYet},
+    {"KongRightWing_Side", ifMonsterKong, ftPng, 2, 1, 0, 0, kNotYet},
+    {"KongRightHand_Front", ifMonsterKong, ftPng, 1, 1, 0, 0, kNotYet},
+    {"KongTail_Side", ifMonsterKong, ftPng, 2, 1, 0, 0, kNotYet},
+    {"KongRightLeg_Front", ifMonsterKong, ftPng, 1, 1, 0, 0, kNotYet},
+    {"KongRightWing_Front", ifMonsterKong, ftPng, 1, 1, 0, 0, kNotYet},
+    {"KongTail_Front", ifMonsterKong, ftPng, 1, 1, 0, 0, kNotYet},
+    {"FishBody_Front", ifMonsterFish, ftPng, 1, 1, 0, 0, kNotYet},
+    {"FishBody_Side", ifMonsterFish, ftPng, 2, 1, 0, 0, kNotYet},
+    {"FishEyes_Front", ifMonsterFish, ftPng, 1, 1, 0, 0, kNotYet},
+    {"FishHair_Side", ifMonsterFish, ftPng, 2, 1, 0, 0, kNotYet},
+    {"FishHair_Front", ifMonsterFish, ftPng, 1, 1, 0, 0, kNotYet},
+    {"FishLeftLeg_Side", ifMonsterFish, ftPng, 2, 1, 0, 0, kNotYet},
+    {"FishLeftLeg_Front", ifMonsterFish, ftPng, 1, 1, 0, 0, kNotYet},
+    {"FishLeftThigh_Side", ifMonsterFish, ftPng, 2, 1, 0, 0, kNotYet},
+    {"FishLeftWhisker_Front", ifMonsterFish, ftPng, 1, 1, 0, 0, kNotYet},
+    {"FishLeftWhisker_Side", ifMonsterFish, ftPng, 2, 1, 0, 0, kNotYet},
+    {"FishLeftWing_Front", ifMonsterFish, ftPng, 1, 1, 0, 0, kNotYet},
+    {"FishLeftWing_Side", ifMonsterFish, ftPng, 2, 1, 0, 0, kNotYet},
+    {"FishRightLeg_Front", ifMonsterFish, ftPng, 1, 1, 0, 0, kNotYet},
+    {"FishRightLeg_Side", ifMonsterFish, ftPng, 2, 1, 0, 0, kNotYet},
+    {"FishRightWhisker_Front", ifMonsterFish, ftPng, 1, 1, 0, 0, kNotYet},
+    {"FishRightThigh_Side", ifMonsterFish, ftPng, 2, 1, 0, 0, kNotYet},
+    {"FishRightWing_Front", ifMonsterFish, ftPng, 1, 1, 0, 0, kNotYet},
+    {"FishRightWhisker_Side", ifMonsterFish, ftPng, 2, 1, 0, 0, kNotYet},
+    {"FishTail_Front", ifMonsterFish, ftPng, 1, 1, 0, 0, kNotYet},
+    {"FishTail_Side", ifMonsterFish, ftPng, 2, 1, 0, 0, kNotYet},
+    {"LionBody_Front", ifMonsterLion, ftPng, 1, 1, 0, 0, kNotYet},
+    {"LionBody_Side", ifMonsterLion, ftPng, 2, 1, 0, 0, kNotYet},
+    {"LionLeftLeg_Front", ifMonsterLion, ftPng, 1, 1, 0, 0, kNotYet},
+    {"LionLeftLeg_Side", ifMonsterLion, ftPng, 2, 1, 0, 0, kNotYet},
+    {"LionLeftLowArm_Front", ifMonsterLion, ftPng, 1, 1, 0, 0, kNotYet},
+    {"LionLeftLowArm_Side", ifMonsterLion, ftPng, 2, 1, 0, 0, kNotYet},
+    {"LionLeftThigh_Front", ifMonsterLion, ftPng, 1, 1, 0, 0, kNotYet},
+    {"LionLeftThigh_Side", ifMonsterLion, ftPng, 2, 1, 0, 0, kNotYet},
+    {"LionRightLeg_Front", ifMonsterLion, ftPng, 1, 1, 0, 0, kNotYet},
+    {"LionLeftUpArm_Side", ifMonsterLion, ftPng, 2, 1, 0, 0, kNotYet},
+    {"LionRightLowArm_Front", ifMonsterLion, ftPng, 1, 1, 0, 0, kNotYet},
+    {"LionRightLeg_Side", ifMonsterLion, ftPng, 2, 1, 0, 0, kNotYet},
+    {"LionRightThigh_Front", ifMonsterLion, ftPng, 1, 1, 0, 0, kNotYet},
+    {"LionRightLowArm_Side", ifMonsterLion, ftPng, 2, 1, 0, 0, kNotYet},
+    {"LionTailTip_Front", ifMonsterLion, ftPng, 1, 1, 0, 0, kNotYet},
+    {"LionRightThigh_Side", ifMonsterLion, ftPng, 2, 1, 0, 0, kNotYet},
+    {"LionTail_Front", ifMonsterLion, ftPng, 1, 1, 0, 0, kNotYet},
+    {"LionTailTip_Side", ifMonsterLion, ftPng, 2, 1, 0, 0, kNotYet},
+    {"LionTail_Side", ifMonsterLion, ftPng, 2, 1, 0, 0, kNotYet},
+
+    // The bonus stage.
+    {"LadyBug", ifBonusStage, ftPng, 10, 3, 0, 0, kNotYet},
+    {"SpecialLadyBug", ifBonusStage, ftPng, 10, 3, 0, 0, kNotYet},
+    {"LadyBugHit", ifBonusStage, ftPng, 10, 1, 0, 0, kNotYet},
+    {"SpecialLadyBugHit", ifBonusStage, ftPng, 10, 1, 0, 0, kNotYet},
+    {"BonusAnimalBonus", ifBonusStage, ftPng, 4, 1, 0, 0, kNotYet},
+    {"BonusLetters", ifBonusStage, ftPng, 5, 2, 0, 0, kNotYet},
+    {"BonusLetterShine", ifBonusStage, ftPng, 1, 1, 0, 0, kNotYet},
+    {"BonusStageClock", ifBonusStage, ftPng, 1, 1, 0, 0, kNotYet},
+    {"BonusStageClockArrow", ifBonusStage, ftPng, 1, 1, 0, 0, kNotYet},
+    {"BonusStageDigit", ifBonusStage, ftPng, 10, 1, 0, 0, kNotYet},
+    {"Pow", ifBonusStage, ftPng, 1, 1, 0, 0, kNotYet},
+    {"Bam", ifBonusStage, ftPng, 1, 1, 0, 0, kNotYet},
+    {"BonusStageResultCaps", ifBonusStage, ftPng, 1, 1, 0, 0, kNotYet},
+
+    // The island map and level selection.
+    {"MapIsland1", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"MapIsland2", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"MapIsland3", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"MapIsland4", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"MapIsland5", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"MapIsland6", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"IslandNames", ifMain, ftPng, 1, 6, 0, 0, kNotYet},
+    {"MapTitle", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"MapArrow", ifMain, ftPng, 18, 1, 0, 0, kNotYet},
+    {"MapSunShine", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"MapClouds", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"MapWaterGlints", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"MapMenuButton", ifMain, ftPng, 1, 3, 0, 0, kNotYet},
+    {"MapEnterButton", ifMain, ftPng, 1, 3, 0, 0, kNotYet},
+    {"CornerLeftPanel", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"CornerRightPanel", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"LevelSelBGTop", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"LevelDot", ifMain, ftPng, 3, 1, 0, 0, kNotYet},
+    {"LevelSelDotMedal", ifMain, ftPng, 3, 1, 0, 0, kNotYet},
+    {"LevelSelInfoPanel", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"LevelSelLevelInfo", ifMain, ftPng, 10, 1, 0, 0, kNotYet},
+    {"LevelSelTimeScore", ifMain, ftPng, 10, 1, 0, 0, kNotYet},
+    {"LevelSelPanelCaps", ifMain, ftPng, 1, 4, 0, 0, kNotYet},
+    {"LevelSelMedal", ifMain, ftPng, 3, 1, 0, 0, kNotYet},
+    {"IslandLogo", ifMain, ftPng, 1, 6, 0, 0, kNotYet},
+    {"LevelSelMapButton", ifMain, ftPng, 1, 3, 0, 0, kNotYet},
+    {"LevelSelPlayButton", ifMain, ftPng, 1, 3, 0, 0, kNotYet},
+    {"ElosShortcutPanel", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ElosShortcutButton", ifMain, ftPng, 1, 3, 0, 0, kNotYet},
+    {"LevelSelBGRainbow", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"LevelSelBossIcon", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+
+    // Trophies and incentives.
+    {"Trophies", ifMain, ftPng, 7, 3, 0, 0, kNotYet},
+    {"TrophyBG", ifTrophy, ftPng, 1, 1, 0, 0, kNotYet},
+    {"TrophyToolTip", ifTrophy, ftPng, 1, 1, 198, 107, kNotYet},
+    {"TrophiesShine", ifTrophy, ftPng, 1, 1, 110, 110, kNotYet},
+    {"InfoWindow", ifMain, ftPng, 1, 1, 336, 312, kDrawn},
+    {"IncentiveIcons", ifMain, ftPng, 3, 3, 0, 0, kNotYet},
+
+    // The shop.
+    {"ShopWindow", ifElowaIsland, ftPng, 1, 1, 410, 540, kDrawn},
+    {"ElowaIslandTab1", ifElowaIsland, ftPng, 3, 1, 0, 0, kNotYet},
+    {"ElowaIslandTab2", ifElowaIsland, ftPng, 3, 1, 0, 0, kNotYet},
+    {"ElowaIslandTab3", ifElowaIsland, ftPng, 3, 1, 0, 0, kNotYet},
+    {"ElowaIslandTab4", ifElowaIsland, ftPng, 3, 1, 0, 0, kNotYet},
+    {"BuyTabCover", ifElowaIsland, ftPng, 1, 1, 0, 0, kNotYet},
+    {"BuyItemButton", ifElowaIsland, ftPng, 1, 4, 0, 0, kNotYet},
+    {"BuyButtonMask", ifElowaIsland, ftPng, 1, 1, 0, 0, kNotYet},
+    {"BuySlotIcons", ifElowaIsland, ftPng, 10, 3, 0, 0, kNotYet},
+    {"BuySlotIconMask", ifElowaIsland, ftPng, 1, 4, 0, 0, kNotYet},
+    {"BuyWindowUp", ifElowaIsland, ftPng, 4, 1, 0, 0, kNotYet},
+    {"BuyWindowDown", ifElowaIsland, ftPng, 4, 1, 0, 0, kNotYet},
+    {"BuyWindowTracker", ifElowaIsland, ftPng, 2, 1, 0, 0, kNotYet},
+    {"BuyWindowAsterisk", ifElowaIsland, ftPng, 2, 1, 0, 0, kNotYet},
+    {"ShopButton", ifElowaIsland, ftPng, 1, 3, 0, 0, kNotYet},
+    {"PlantAnnouncerTitle", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"PlantAnnouncerDesc", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+
+    // The heroine's island: backdrop, decorations, progress tube, balloon.
+    {"ElowaIslandBGTop", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ElowaIslandBGTop_Darker", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ElosGlobalShadow", ifMain, ftPng, 1, 1, 400, 300, kNotYet},
+    {"ElosGlobalShine", ifMain, ftPng, 1, 1, 400, 300, kNotYet},
+    {"ElosPalmTree2", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ElosPalmTree1", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ElosZigzagTree1", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ElosSpottedRoot1", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ElosStandingRoot1", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ElosPineTree1", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ElosPineTree2", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ElosAppleTree1", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ElosSakuraTree1", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ElosSakuraTree2", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ElosCastleBase", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ElosBridgePath", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ElosCastleTower1", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ElosCastleRoof", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ElosCastleTower2", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ElosCastleFlag", ifMain, ftPng, 6, 1, 0, 0, kNotYet},
+    {"ElosCastleLogo", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ElosStandingRoot2", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ElosBigTree1", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ElosBigTree2", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ElosAppleTree2", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ElosSpottedRoot2", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ElosFacedOakTree", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ElosZigzagTree2", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ElosStandingRoot3", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ElosBerryBush1", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ElosBerryBush2", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ElosBonsai1", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ElosBonsai2", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ElosStone1", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ElosStone2", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ElosMushroom1", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ElosMushroom2", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ElosYellowBush1", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ElosYellowBush2", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ElosPinkFurballs", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ElosBalloonCactus", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ElosRainbow", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ElosPond", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ElosRedFlowers", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ElosSunFlowers", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ElosCastleRiffle", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ElosPondRiffle", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ElosCastleLogoShine", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ElosPinkButterfly", ifMain, ftPng, 4, 2, 21, 21, kNotYet},
+    {"ElosBlueButterfly", ifMain, ftPng, 4, 2, 21, 21, kNotYet},
+    {"ElosSmallFairy", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"MovingClouds", ifMain, ftPng, 1, 2, 0, 0, kNotYet},
+    {"ElowaBalloon", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ElosProgressTube", ifElowaIsland, ftPng, 1, 3, 0, 0, kNotYet},
+    {"ElosProgressTubeFill", ifElowaIsland, ftPng, 1, 1, 251, 19, kNotYet},
+    {"ElosProgressFillEdge", ifElowaIsland, ftPng, 6, 1, 0, 0, kNotYet},
+    {"ElosProgressTubeStatus", ifElowaIsland, ftPng, 1, 8, 0, 0, kNotYet},
+    {"ElosStandingRoot1_Top", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ElosPalmTree1_Top", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ElosPalmTree2_Top", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ElosZigzagTree1_Top", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ElosZigzagTree2_Top", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ElosSpottedRoot1_Top", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ElosPineTree1_Top", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+    {"ElosPineTree2_Top", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+
+    // Menu, player list, options, windows and the common buttons.
+    {"MenuPanel", ifMenu, ftPng, 1, 1, 0, 0, kNotYet},
+    {"MenuPanel_Top", ifMenu, ftPng, 1, 1, 0, 0, kNotYet},
+    {"WelcomePanel", ifMenu, ftPng, 1, 1, 0, 0, kNotYet},
+    {"PlayButton", ifMenu, ftPng, 3, 1, 184, 104, kDrawn},
+    {"OptionsButton", ifMenu, ftPng, 1, 3, 164, 44, kDrawn},
+    {"TrophiesButton", ifMenu, ftPng, 1, 3, 164, 44, kDrawn},
+    {"HighScoresButton", ifMenu, ftPng, 1, 3, 164, 44, kDrawn},
+    {"HelpButton", ifMenu, ftPng, 1, 3, 164, 44, kDrawn},
+    {"ExitButton", ifMenu, ftPng, 1, 3, 164, 44, kDrawn},
+    {"ChangePlayerLink", ifMenu, ftPng, 1, 3, 160, 24, kDrawn},
+    {"PlayShine", ifMenu, ftPng, 1, 1, 0, 0, kNotYet},
+    {"NameListWindow", ifMenu, ftPng, 1, 1, 340, 312, kDrawn},
+    {"NameListSelection", ifMenu, ftPng, 1, 1, 0, 0, kNotYet},
+    {"NameListNewButton", ifMenu, ftPng, 1, 4, 78, 36, kDrawn},
+    {"NameListDeleteButton", ifMenu, ftPng, 1, 4, 78, 36, kDrawn},
+    {"AddNameWindow", ifMenu, ftPng, 1, 1, 380, 190, kDrawn},
+    {"HighScoreLine", ifMenu, ftPng, 1, 1, 0, 0, kNotYet},
+    {"OptionsWindow", ifMain, ftPng, 1, 1, 350, 210, kDrawn},
+    {"CheckBoxSound", ifMain, ftPng, 1, 4, 109, 24, kDrawn},
+    {"CheckBoxMusic", ifMain, ftPng, 1, 4, 78, 24, kDrawn},
+    {"CheckBoxFullscreen", ifMain, ftPng, 1, 4, 87, 24, kDrawn},
+    {"CheckBoxTutorial", ifMain, ftPng, 1, 4, 112, 24, kDrawn},
+    {"VolumeBar", ifMain, ftPng, 1, 1, 141, 27, kDrawn},
+    {"VolumeFill", ifMain, ftPng, 1, 1, 123, 22, kDrawn},
+    {"VolumeMinusButton", ifMain, ftPng, 4, 1, 24, 24, kDrawn},
+    {"VolumePlusButton", ifMain, ftPng, 4, 1, 24, 24, kDrawn},
+    {"CreditsButton", ifMain, ftPng, 1, 3, 98, 38, kDrawn},
+    {"ConfirmWindow", ifMain, ftPng, 1, 1, 340, 150, kDrawn},
+    {"WindowOKButton", ifMain, ftPng, 1, 4, 98, 38, kDrawn},
+    {"WindowCancelButton", ifMain, ftPng, 1, 4, 98, 38, kDrawn},
+    {"WindowYesButton", ifMain, ftPng, 1, 3, 98, 38, kDrawn},
+    {"WindowNoButton", ifMain, ftPng, 1, 3, 98, 38, kDrawn},
+    {"WindowDoneButton", ifMain, ftPng, 1, 3, 98, 38, kDrawn},
+    {"WindowBackButton", ifMain, ftPng, 1, 3, 98, 38, kDrawn},
+    {"InGameMenuWindow", ifMain, ftPng, 1, 1, 292, 410, kDrawn},
+    {"InGameResumeButton", ifMain, ftPng, 1, 3, 150, 44, kDrawn},
+    {"InGameRestartButton", ifMain, ftPng, 1, 4, 150, 44, kDrawn},
+    {"InGameOptionsButton", ifMain, ftPng, 1, 3, 150, 44, kDrawn},
+    {"InGameHelpButton", ifMain, ftPng, 1, 3, 150, 44, kDrawn},
+    {"InGameToMapButton", ifMain, ftPng, 1, 3, 150, 44, kDrawn},
+    {"BlackRect", ifMain, ftPng, 1, 1, 400, 300, kDrawn},
+
+    // Story strips, tutorial, help and credits.
+    {"StoryBG", ifStory, ftPng, 1, 1, 0, 0, kNotYet},
+    {"StoryBGMask", ifStory, ftPng, 1, 2, 0, 0, kNotYet},
+    {"StorySkipButton", ifMain, ftPng, 1, 3, 0, 0, kNotYet},
+    {"StoryDoneButton", ifMain, ftPng, 1, 3, 0, 0, kNotYet},
+    {"VeviBalloon", ifMain, ftPng, 1, 4, 0, 0, kNotYet},
+    {"TutorialClose", ifMain, ftPng, 1, 1, 20, 20, kNotYet},
+    {"TutorialIcons", ifMain, ftPng, 1, 10, 0, 0, kNotYet},
+    {"TutorialClickHere", ifMain, ftPng, 2, 2, 0, 0, kNotYet},
+    {"HelpPrevButton", ifMain, ftPng, 1, 3, 0, 0, kNotYet},
+    {"HelpNextButton", ifMain, ftPng, 1, 3, 0, 0, kNotYet},
+    {"ButtonMask", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
+
+    // The glyph strips of the four fonts.
+    {"CommentFont", ifMain, ftPng, 46, 1, 35, 35, kDrawn},
+    {"GlobalFontWhite", ifMain, ftPng, 61, 1, 19, 24, kDrawn},
+    {"GlobalFontYellow", ifMain, ftPng, 61, 1, 19, 24, kDrawn},
+    {"ComicFont", ifMain, ftPng, 89, 1, 13, 20, kDrawn},
+    {"StoryFont", ifStory, ftPng, 53, 1, 20, 44, kDrawn},
+    {"StoryFont_Caps", ifStory, ftPng, 29, 1, 33, 44, kDrawn},
+
+    // Shipped although nothing draws it.
+    {"FlowersBig", ifMain, ftPng, 6, 1, 0, 0, kNotYet},
+
+    // The pictures of the six story strips, "Story" + strip + "-" + two-digit picture number.
+    {"Story1-01", ifStoryScene1, ftJpeg, 1, 1, 0, 0, kNotYet},
+    {"Story1-02", ifStoryScene1, ftJpeg, 1, 1, 0, 0, kNotYet},
+    {"Story1-03", ifStoryScene1, ftJpeg, 1, 1, 0, 0, kNotYet},
+    {"Story1-04", ifStoryScene1, ftJpeg, 1, 1, 0, 0, kNotYet},
+    {"Story1-05", ifStoryScene1, ftJpeg, 1, 1, 0, 0, kNotYet},
+    {"Story1-06", ifStoryScene1, ftJpeg, 1, 1, 0, 0, kNotYet},
+    {"Story1-07", ifStoryScene1, ftJpeg, 1, 1, 0, 0, kNotYet},
+    {"Story1-08", ifStoryScene1, ftJpeg, 1, 1, 0, 0, kNotYet},
+    {"Story2-01", ifStoryScene2, ftJpeg, 1, 1, 0, 0, kNotYet},
+    {"Story2-02", ifStoryScene2, ftJpeg, 1, 1, 0, 0, kNotYet},
+    {"Story2-03", ifStoryScene2, ftJpeg, 1, 1, 0, 0, kNotYet},
+    {"Story2-04", ifStoryScene2, ftJpeg, 1, 1, 0, 0, kNotYet},
+    {"Story2-05", ifStoryScene2, ftJpeg, 1, 1, 0, 0, kNotYet},
+    {"Story2-06", ifStoryScene2, ftJpeg, 1, 1, 0, 0, kNotYet},
+    {"Story3-01", ifStoryScene3, ftJpeg, 1, 1, 0, 0, kNotYet},
+    {"Story3-02", ifStoryScene3, ftJpeg, 1, 1, 0, 0, kNotYet},
+    {"Story3-03", ifStoryScene3, ftJpeg, 1, 1, 0, 0, kNotYet},
+    {"Story3-04", ifStoryScene3, ftJpeg, 1, 1, 0, 0, kNotYet},
+    {"Story3-05", ifStoryScene3, ftJpeg, 1, 1, 0, 0, kNotYet},
+    {"Story3-06", ifStoryScene3, ftJpeg, 1, 1, 0, 0, kNotYet},
+    {"Story4-01", ifStoryScene4, ftJpeg, 1, 1, 0, 0, kNotYet},
+    {"Story4-02", ifStoryScene4, ftJpeg, 1, 1, 0, 0, kNotYet},
+    {"Story4-03", ifStoryScene4, ftJpeg, 1, 1, 0, 0, kNotYet},
+    {"Story4-04", ifStoryScene4, ftJpeg, 1, 1, 0, 0, kNotYet},
+    {"Story4-05", ifStoryScene4, ftJpeg, 1, 1, 0, 0, kNotYet},
+    {"Story4-06", ifStoryScene4, ftJpeg, 1, 1, 0, 0, kNotYet},
+    {"Story4-07", ifStoryScene4, ftJpeg, 1, 1, 0, 0, kNotYet},
+    {"Story4-08", ifStoryScene4, ftJpeg, 1, 1, 0, 0, kNotYet},
+    {"Story4-09", ifStoryScene4, ftJpeg, 1, 1, 0, 0, kNotYet},
+    {"Story4-10", ifStoryScene4, ftJpeg, 1, 1, 0, 0, kNotYet},
+    {"Story5-01", ifStoryScene5, ftJpeg, 1, 1, 0, 0, kNotYet},
+    {"Story5-02", ifStoryScene5, ftJpeg, 1, 1, 0, 0, kNotYet},
+    {"Story5-03", ifStoryScene5, ftJpeg, 1, 1, 0, 0, kNotYet},
+    {"Story5-04", ifStoryScene5, ftJpeg, 1, 1, 0, 0, kNotYet},
+    {"Story5-05", ifStoryScene5, ftJpeg, 1, 1, 0, 0, kNotYet},
+    {"Story5-06", ifStoryScene5, ftJpeg, 1, 1, 0, 0, kNotYet},
+    {"Story6-01", ifStoryScene6, ftJpeg, 1, 1, 0, 0, kNotYet},
+    {"Story6-02", ifStoryScene6, ftJpeg, 1, 1, 0, 0, kNotYet},
+    {"Story6-03", ifStoryScene6, ftJpeg, 1, 1, 0, 0, kNotYet},
+    {"Story6-04", ifStoryScene6, ftJpeg, 1, 1, 0, 0, kNotYet},
+    {"Story6-05", ifStoryScene6, ftJpeg, 1, 1, 0, 0, kNotYet},
+    {"Story6-06", ifStoryScene6, ftJpeg, 1, 1, 0, 0, kNotYet},
+    {"Story6-07", ifStoryScene6, ftJpeg, 1, 1, 0, 0, kNotYet},
+    {"Story6-08", ifStoryScene6, ftJpeg, 1, 1, 0, 0, kNotYet},
+    {"Story6-09", ifStoryScene6, ftJpeg, 1, 1, 0, 0, kNotYet},
+    {"Story6-10", ifStoryScene6, ftJpeg, 1, 1, 0, 0, kNotYet},
+    {"Story6-11", ifStoryScene6, ftJpeg, 1, 1, 0, 0, kNotYet},
+};
+
+constexpr int kImageTableSize = static_cast<int>(std::size(kImageTable));
+
+// The index of the row of exactly this name (case included), or -1.
+constexpr int FindImageIndex(std::string_view name)
+{
+    for (int index = 0; index < kImageTableSize; ++index)
+        if (kImageTable[index].Name == name) return index;
+    return -1;
+}
+
+// The row of exactly this name, or nullptr.
+inline const TImageRow* FindImageRow(std::string_view name)
+{
+    const int index = FindImageIndex(name);
+    return index < 0 ? nullptr : &kImageTable[index];
+}
+
+namespace image_table_detail {
+// Never defined as constexpr: reaching one while compiling names the mistake in the error.
+void image_name_is_not_in_the_image_table();
+void an_image_of_this_series_is_not_in_the_image_table();
+}  // namespace image_table_detail
+
+// An image name the compiler checks: Img("Lockers") is "Lockers", and a name the table
+// lacks stops the build. (Found by index: the sanitizers' builds cannot compare addresses
+// while compiling.)
+consteval std::string_view Img(std::string_view name)
+{
+    const int index = FindImageIndex(name);
+    if (index < 0) image_table_detail::image_name_is_not_in_the_image_table();
+    return kImageTable[index].Name;
+}
+
+// A family of images numbered First..Last, such as "GameBG" 1 to 5. It compiles only when
+// the table holds every member.
+class TImageSeries {
+public:
+    consteval TImageSeries(std::string_view stem, int first, int last)
+        : stem_(stem)
+        , first_(first)
+        , last_(last)
+    {
+        for (int number = first; number <= last; ++number) {
+            bool found = false;
+            for (const TImageRow& row : kImageTable) found = found || isNumbered(row.Name, stem, number);
+            if (!found) image_table_detail::an_image_of_this_series_is_not_in_the_image_table();
+        }
+    }
+
+    int First() const { return first_; }
+    int Last() const { return last_; }
+    // Stem + number. Throws std::out_of_range for a number outside First..Last.
+    std::string Name(int number) const;
+
+private:
+    // Whether name is stem followed by the number's decimal digits.
+    static constexpr bool isNumbered(std::string_view name, std::string_view stem, int number)
+    {
+        if (number < 0 || !name.starts_with(stem)) return false;
+        char reversed[12] = {};
+        std::size_t count = 0;
+        do {
+            reversed[count++] = static_cast<char>('0' + number % 10);
+            number /= 10;
+        } while (number > 0);
+        const std::string_view digits = name.substr(stem.size());
+        if (digits.size() != count) return false;
+        for (std::size_t i = 0; i < count; ++i)
+            if (digits[i] != reversed[count - 1 - i]) return false;
+        return true;
+    }
+
+    std::string_view stem_;
+    int first_;
+    int last_;
+};
+
+// The numbered families the game composes names from.
+inline constexpr TImageSeries kCompanyLogoImages{"CompanyLogo", 1, 3};
+inline constexpr TImageSeries kGameBackgroundImages{"GameBG", 1, 5};   // by island number
+inline constexpr TImageSeries kHelpPageImages{"Help", 0, 2};           // 0 is the backdrop
+
+// Picture 1.. of story strip 1..6: "Story" + strip + "-" + the two-digit picture number.
+std::string StoryPictureName(int strip, int picture);
+// How many pictures the table holds for the strip.
+int StoryPictureCount(int strip);
+
+// Every row, in table order.
+constexpr std::span<const TImageRow> ImageTableRows()
+{
+    return kImageTable;
+}

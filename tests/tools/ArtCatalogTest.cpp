@@ -1,0 +1,68 @@
+// The generator draws only what the image table lists as drawn, on the table's grid, once.
+#include "ArtCatalog.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+void paintNothing(cairo_t*, int) {}
+
+TEST(ArtCatalog, TakesFolderFileTypeGridAndSizeFromTheTable)
+{
+    TArtCatalog catalog;
+    catalog.Add("LockerPieces", paintNothing);
+    catalog.Add("GameBG1", paintNothing);
+    ASSERT_EQ(catalog.Images().size(), 2u);
+    const TArtImage& pieces = catalog.Images()[0];
+    EXPECT_EQ(pieces.Folder + pieces.FileName(), "Images/LockerPieces.png");
+    EXPECT_EQ(pieces.Columns, 6);
+    EXPECT_EQ(pieces.Rows, 3);
+    EXPECT_EQ(pieces.TileWidth, FindImageRow("LockerPieces")->TileWidth);
+    EXPECT_EQ(catalog.Images()[1].Folder + catalog.Images()[1].FileName(), "Images/LateLoad/GameBG1.jpg");
+}
+
+TEST(ArtCatalog, RefusesWhatTheTableDoesNotAllow)
+{
+    const TImageRow& pieces = *FindImageRow("LockerPieces");
+    struct Case {
+        const char* What;
+        const char* Name;
+        TPaintedShape Shape;
+    };
+    const Case cases[] = {
+        {"a name the table lacks", "LockerPiece", {}},
+        {"an image not drawn yet", "LockerFrame", {}},
+        {"a strip read as another grid of as many tiles", "LockerPieces", {.Columns = 9, .Rows = 2}},
+        {"another tile width", "LockerPieces", {.TileWidth = pieces.TileWidth + 1}},
+        {"another tile height", "LockerPieces", {.TileHeight = pieces.TileHeight - 1}},
+    };
+    for (const Case& c : cases) {
+        TArtCatalog catalog;
+        EXPECT_THROW(catalog.Add(c.Name, paintNothing, c.Shape), std::invalid_argument) << c.What;
+        EXPECT_TRUE(catalog.Images().empty()) << c.What;
+    }
+    TArtCatalog catalog;
+    catalog.Add("LockerPieces", paintNothing, {6, 3, pieces.TileWidth, pieces.TileHeight});
+    EXPECT_THROW(catalog.Add("LockerPieces", paintNothing), std::invalid_argument) << "a second painter";
+    EXPECT_THROW(catalog.Add("Lockers", nullptr), std::invalid_argument) << "no painter";
+}
+
+TEST(ArtCatalog, ADrawnImageWithoutAPainterIsNamed)
+{
+    TArtCatalog catalog;
+    catalog.Add("Lockers", paintNothing);
+    try {
+        catalog.CheckEveryDrawnImageIsPainted();
+        FAIL() << "the unpainted images went unnoticed";
+    } catch (const std::invalid_argument& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("LockerPieces"), std::string::npos) << message;
+        EXPECT_EQ(message.find("Lockers,"), std::string::npos) << message;
+        EXPECT_EQ(message.find("LockerFrame"), std::string::npos) << message;   // not drawn yet
+    }
+    EXPECT_GT(NotDrawnYetCount(), 0);
+}
+
+}  // namespace
