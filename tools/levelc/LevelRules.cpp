@@ -199,7 +199,7 @@ std::optional<TLevelSlot> SlotOfSourcePath(const std::string& path)
 
 std::string LevelFileNameOf(TLevelSlot slot)
 {
-    char name[16];
+    char name[32];
     std::snprintf(name, sizeof name, "%d-%2.2d.qbl", slot.Island, slot.Level);
     return name;
 }
