@@ -85,7 +85,7 @@ struct TLevelFault {
 };
 // "WebProb (0): enabled spiders draw webs by it, at least 1", "Board tile (2, 4) LockerStyle (0)".
 std::string LevelFaultText(const TLevelFault& fault);
-// The first fault of a level, in record order; none for a level the game can play. Every
+// The first fault of a level; none for a level the game can play. Every
 // reader of level files rejects by it, and so does the level compiler.
 std::optional<TLevelFault> FindLevelFault(const TLevelData& data);
 
@@ -105,7 +105,7 @@ std::string LevelFileName(int island, int level);
 std::vector<std::uint8_t> EncodeLevel(const TLevelData& data);
 TLevelData DecodeLevel(const std::vector<std::uint8_t>& bytes, const std::string& sourceName);
 
-// Reads and checks one level; on any failure throws (TFileError, TLevelFileError) and
+// Reads and checks one level (FindLevelFault); on any failure throws (TFileError, TLevelFileError) and
 // leaves `data` untouched, so nothing of a bad file reaches play.
 void ReadLevel(const std::string& path, TLevelData& data);
 // For the level compiler and the tests: the record, written whole or not at all.
