@@ -1,10 +1,10 @@
 #include "LevelFileClass.h"
 
-#include "GameBoardClass.h"
 #include "engine/GameRounding.h"
 #include "platform/Files.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -55,12 +55,7 @@ constexpr int kLevelKindAt = 2272;
 
 // The integer fields, all counts, times or probabilities that the game divides or draws
 // by, so none may be negative. Time is checked on its own: it must be above 0.
-struct TIntField {
-    const char* name;
-    int offset;
-    int TLevelData::*field;
-};
-constexpr TIntField kIntFields[] = {
+constexpr TLevelIntField kIntFields[] = {
     {"FruitKinds", kFruitKindsAt, &TLevelData::FruitKinds},
     {"Time", kTimeAt, &TLevelData::Time},
     {"ShuffleFruits", kShuffleFruitsAt, &TLevelData::ShuffleFruits},
@@ -91,12 +86,7 @@ constexpr TIntField kIntFields[] = {
     {"MaxEatenFruits", kMaxEatenFruitsAt, &TLevelData::MaxEatenFruits},
     {"WormEntryProb", kWormEntryProbAt, &TLevelData::WormEntryProb},
 };
-struct TMonsterField {
-    const char* name;
-    int offset;
-    int TMonsterValues::*field;
-};
-constexpr TMonsterField kMonsterFields[] = {
+constexpr TLevelMonsterField kMonsterFields[] = {
     {"Monster.Energy", kMonsterEnergyAt, &TMonsterValues::Energy},
     {"Monster.RefTimeForAbsorbAttempt", kMonsterRefTimeAt, &TMonsterValues::RefTimeForAbsorbAttempt},
     {"Monster.HitsToCancelAbsorbAttempt", kMonsterHitsAt, &TMonsterValues::HitsToCancelAbsorbAttempt},
@@ -104,45 +94,58 @@ constexpr TMonsterField kMonsterFields[] = {
     {"Monster.PreparingTime", kMonsterPreparingTimeAt, &TMonsterValues::PreparingTime},
     {"Monster.FinishingTime", kMonsterFinishingTimeAt, &TMonsterValues::FinishingTime},
 };
-struct TByteField {
-    const char* name;
-    int offset;
-    std::uint8_t TLevelData::*field;
-};
-constexpr TByteField kByteFields[] = {
+constexpr TLevelByteField kByteFields[] = {
     {"MaxUniFruits", kMaxUniFruitsAt, &TLevelData::MaxUniFruits},
     {"MaxBlasters", kMaxBlastersAt, &TLevelData::MaxBlasters},
     {"MaxFruitBombs", kMaxFruitBombsAt, &TLevelData::MaxFruitBombs},
     {"MaxHammers", kMaxHammersAt, &TLevelData::MaxHammers},
 };
 
-[[noreturn]] void reject(const std::string& sourceName, const std::string& field, long long value)
+// The collect targets by fruit colour 1..6; the record keeps plums before grapes and oranges.
+struct TColourTarget {
+    const char* name;
+    int TLevelData::*field;
+};
+constexpr TColourTarget kColourTargets[] = {
+    {"TargetBananas", &TLevelData::TargetBananas}, {"TargetStrawberries", &TLevelData::TargetStrawberries},
+    {"TargetApples", &TLevelData::TargetApples},   {"TargetGrapes", &TLevelData::TargetGrapes},
+    {"TargetOranges", &TLevelData::TargetOranges}, {"TargetPlums", &TLevelData::TargetPlums},
+};
+
+[[noreturn]] void reject(const std::string& sourceName, const TLevelFault& fault)
 {
-    throw TLevelFileError("level file " + sourceName + ": invalid " + field + " (" + std::to_string(value) + ")");
+    throw TLevelFileError("level file " + sourceName + ": invalid " + LevelFaultText(fault));
 }
 
-std::string tileField(int x, int y, const char* field)
+TLevelFault tileFault(int x, int y, const char* detail, long long value, std::string rule = {})
 {
-    return "Board tile (" + std::to_string(x) + ", " + std::to_string(y) + ") " + field;
+    return TLevelFault{"Board", TPoint{x, y}, detail, value, std::move(rule)};
 }
 
 // The starting board: only what reaches play is checked; contents are drawn anew at level start.
-void checkBoard(const std::uint8_t* board, const std::string& sourceName)
+std::optional<TLevelFault> findBoardFault(const TBoardData& board)
 {
     for (int x = 1; x <= kBoardSize; ++x)
         for (int y = 1; y <= kBoardSize; ++y) {
-            const std::uint8_t* tile = board + TileIndex(x, y) * kTileRecordSize;
-            const TTileObject t = ReadTile(tile);
-            if (tile[0] >= kTileObjectKindCount) reject(sourceName, tileField(x, y, "Kind"), tile[0]);
-            if ((t.Kind == okLocker || t.Kind == okFruit) && (t.LockerStyle < 1 || t.LockerStyle > 3))
-                reject(sourceName, tileField(x, y, "LockerStyle"), t.LockerStyle);
-            if (t.Web > 1) reject(sourceName, tileField(x, y, "Web"), t.Web);
-            if (t.FruitBomb > 1) reject(sourceName, tileField(x, y, "FruitBomb"), t.FruitBomb);
-            if (t.WormState > 2) reject(sourceName, tileField(x, y, "WormState"), t.WormState);
-            if (t.WormTimer < 0) reject(sourceName, tileField(x, y, "WormTimer"), t.WormTimer);
-            if (t.DropOffset < 0 || t.DropOffset >= kTilePixels)
-                reject(sourceName, tileField(x, y, "DropOffset"), t.DropOffset);
+            const TTileObject& t = board.At(x, y);
+            const bool holdsContent = t.Kind == okLocker || t.Kind == okFruit;
+            if (t.Kind >= kTileObjectKindCount) return tileFault(x, y, "Kind", t.Kind);
+            if (holdsContent && (t.LockerStyle < 1 || t.LockerStyle > 3))
+                return tileFault(x, y, "LockerStyle", t.LockerStyle);
+            if (t.Web > 1) return tileFault(x, y, "Web", t.Web);
+            // A spider only webs lockers and fruits; a web elsewhere could never be torn.
+            if (t.Web == 1 && !holdsContent) return tileFault(x, y, "Web", t.Web, "a web covers only a locker or a fruit");
+            if (t.FruitBomb > 1) return tileFault(x, y, "FruitBomb", t.FruitBomb);
+            if (t.WormState > 2) return tileFault(x, y, "WormState", t.WormState);
+            if (t.WormTimer < 0) return tileFault(x, y, "WormTimer", t.WormTimer);
+            if (t.DropOffset < 0 || t.DropOffset >= kTilePixels) return tileFault(x, y, "DropOffset", t.DropOffset);
         }
+    return std::nullopt;
+}
+
+TLevelFault fieldFault(const char* field, long long value, std::string rule = {})
+{
+    return TLevelFault{field, TPoint{}, {}, value, std::move(rule)};
 }
 
 }  // namespace
@@ -166,11 +169,75 @@ std::vector<std::uint8_t> EncodeLevel(const TLevelData& data)
     out[kObjectiveAt] = data.Objective;
     WriteBoard(data.Board, out + kBoardAt);
     WriteMask(data.LockerFrames, out + kLockerFramesAt);
-    for (const TIntField& f : kIntFields) WriteInt32(data.*f.field, out + f.offset);
-    for (const TMonsterField& f : kMonsterFields) WriteInt32(data.Monster.*f.field, out + f.offset);
-    for (const TByteField& f : kByteFields) out[f.offset] = data.*f.field;
+    for (const TLevelIntField& f : kIntFields) WriteInt32(data.*f.Field, out + f.Offset);
+    for (const TLevelMonsterField& f : kMonsterFields) WriteInt32(data.Monster.*f.Field, out + f.Offset);
+    for (const TLevelByteField& f : kByteFields) out[f.Offset] = data.*f.Field;
     out[kLevelKindAt] = data.LevelKind;
     return bytes;
+}
+
+std::span<const TLevelIntField> LevelIntFields() { return kIntFields; }
+std::span<const TLevelMonsterField> LevelMonsterFields() { return kMonsterFields; }
+std::span<const TLevelByteField> LevelByteFields() { return kByteFields; }
+
+std::string LevelFaultText(const TLevelFault& fault)
+{
+    std::string text = fault.Field;
+    if (fault.Tile.X != 0) text += " tile (" + std::to_string(fault.Tile.X) + ", " + std::to_string(fault.Tile.Y) + ")";
+    if (!fault.Detail.empty()) text += " " + fault.Detail;
+    text += " (" + std::to_string(fault.Value) + ")";
+    if (!fault.Rule.empty()) text += ": " + fault.Rule;
+    return text;
+}
+
+std::optional<TLevelFault> FindLevelFault(const TLevelData& data)
+{
+    if (data.Objective >= kObjectiveCount) return fieldFault("Objective", data.Objective);
+    // A bonus stage is set up by the level flow after chosen levels; as a board level it
+    // would show no meter and could never be won.
+    if (data.Objective == goBonusStage)
+        return fieldFault("Objective", data.Objective, "a bonus stage is never a level file");
+    if (data.LevelKind >= kLevelKindCount) return fieldFault("LevelKind", data.LevelKind);
+    if (auto fault = findBoardFault(data.Board)) return fault;
+
+    // Counts, times and probabilities that the game divides or draws by: none may be negative.
+    for (const TLevelIntField& f : kIntFields)
+        if (data.*f.Field < 0) return fieldFault(f.Name, data.*f.Field);
+    for (const TLevelMonsterField& f : kMonsterFields)
+        if (data.Monster.*f.Field < 0) return fieldFault(f.Name, data.Monster.*f.Field);
+
+    // Fruit colours index the six fruit images and bound every random colour.
+    if (data.FruitKinds < 1 || data.FruitKinds > 6) return fieldFault("FruitKinds", data.FruitKinds);
+    if (data.Time <= 0) return fieldFault("Time", data.Time);
+
+    if (data.Objective == goBeatMonster) {
+        // The energy bar divides by the energy; an absorb attempt every 0 ms would drain the time at once.
+        if (data.Monster.Energy < 1)
+            return fieldFault("Monster.Energy", data.Monster.Energy, "a boss needs at least 1 energy");
+        if (data.Monster.RefTimeForAbsorbAttempt < 1)
+            return fieldFault("Monster.RefTimeForAbsorbAttempt", data.Monster.RefTimeForAbsorbAttempt,
+                              "a boss needs a pause between absorb attempts");
+    }
+    const bool spidersEnabled = data.SpiderFruitsInterval > 0 || data.Objective == goSpiderHunt;
+    if (spidersEnabled) {
+        if (data.WebProb < 1) return fieldFault("WebProb", data.WebProb, "enabled spiders draw webs by it, at least 1");
+        if (data.MaxSpiders > kMaxSpidersAtOnce)
+            return fieldFault("MaxSpiders", data.MaxSpiders, "at most " + std::to_string(kMaxSpidersAtOnce) + " spiders");
+    }
+    if (data.WormFruitsInterval > 0 && data.WormEntryProb < 1)
+        return fieldFault("WormEntryProb", data.WormEntryProb, "enabled worms draw their entry by it, at least 1");
+
+    if (data.Objective == goCollectFruits) {
+        // A target for a colour that is not in play could never be met.
+        for (int colour = data.FruitKinds + 1; colour <= 6; ++colour) {
+            const TColourTarget& target = kColourTargets[colour - 1];
+            if (data.*target.field > 0)
+                return fieldFault(target.name, data.*target.field,
+                                  "colour " + std::to_string(colour) + " is not in play with FruitKinds " +
+                                      std::to_string(data.FruitKinds));
+        }
+    }
+    return std::nullopt;
 }
 
 TLevelData DecodeLevel(const std::vector<std::uint8_t>& bytes, const std::string& sourceName)
@@ -180,35 +247,19 @@ TLevelData DecodeLevel(const std::vector<std::uint8_t>& bytes, const std::string
                               " bytes, a level has " + std::to_string(kLevelRecordSize) + ")");
     const std::uint8_t* in = bytes.data();
     TLevelData data;
-
-    if (in[kObjectiveAt] >= kObjectiveCount) reject(sourceName, "Objective", in[kObjectiveAt]);
     data.Objective = static_cast<TGameObjective>(in[kObjectiveAt]);
-    if (in[kLevelKindAt] >= kLevelKindCount) reject(sourceName, "LevelKind", in[kLevelKindAt]);
     data.LevelKind = static_cast<TLevelKind>(in[kLevelKindAt]);
-
-    checkBoard(in + kBoardAt, sourceName);
     data.Board = ReadBoard(in + kBoardAt);
     for (int i = 0; i < kMaskRecordSize; ++i) {
         const std::uint8_t cell = in[kLockerFramesAt + i];
-        if (cell > 1) reject(sourceName, "LockerFrames byte " + std::to_string(i), cell);
+        if (cell > 1) reject(sourceName, fieldFault(("LockerFrames byte " + std::to_string(i)).c_str(), cell));
     }
     data.LockerFrames = ReadMask(in + kLockerFramesAt);
+    for (const TLevelIntField& f : kIntFields) data.*f.Field = ReadInt32(in + f.Offset);
+    for (const TLevelMonsterField& f : kMonsterFields) data.Monster.*f.Field = ReadInt32(in + f.Offset);
+    for (const TLevelByteField& f : kByteFields) data.*f.Field = in[f.Offset];
 
-    for (const TIntField& f : kIntFields) {
-        const std::int32_t value = ReadInt32(in + f.offset);
-        if (value < 0) reject(sourceName, f.name, value);
-        data.*f.field = value;
-    }
-    for (const TMonsterField& f : kMonsterFields) {
-        const std::int32_t value = ReadInt32(in + f.offset);
-        if (value < 0) reject(sourceName, f.name, value);
-        data.Monster.*f.field = value;
-    }
-    for (const TByteField& f : kByteFields) data.*f.field = in[f.offset];
-
-    // Fruit colours index the six fruit images and bound every random colour.
-    if (data.FruitKinds < 1 || data.FruitKinds > 6) reject(sourceName, "FruitKinds", data.FruitKinds);
-    if (data.Time <= 0) reject(sourceName, "Time", data.Time);
+    if (auto fault = FindLevelFault(data)) reject(sourceName, *fault);
     return data;
 }
 
@@ -231,71 +282,4 @@ int SilverTimeOf(int levelTime)
 int GoldTimeOf(int levelTime)
 {
     return RoundHalfEven(static_cast<double>(levelTime) * 4 / 10);
-}
-
-void ApplyLevel(const TLevelData& data, TGameBoard& board, TLevelReceiver& receiver, bool quickTest)
-{
-    receiver.SetObjective(data.Objective);
-    board.LoadBoard(data.Board);
-
-    TSimpleObjectArray frames = data.LockerFrames;
-    if (quickTest) {
-        // One frame left: the first found scanning rows from the top, columns from the left.
-        TSimpleObjectArray single;
-        for (int y = 1; y <= kBoardSize && !single.Any(); ++y)
-            for (int x = 1; x <= kBoardSize; ++x)
-                if (frames.At(x, y)) {
-                    single.At(x, y) = true;
-                    break;
-                }
-        frames = single;
-    }
-    receiver.SetLockerFrames(frames);
-
-    FruitKindCount = data.FruitKinds;
-
-    receiver.SetTimes(TLevelTimes{data.Time, SilverTimeOf(data.Time), GoldTimeOf(data.Time)});
-    receiver.SetShuffleFruits(data.ShuffleFruits);
-
-    board.OneUniFruitEveryProb = data.UniFruitProb;
-    board.OneMultiBubbleEveryProb = data.BlasterProb;
-    board.OneFruitBombEveryProb = data.FruitBombProb;
-    board.OneHammerEveryProb = data.HammerProb;
-    board.MaxUniFruitOnBoard = data.MaxUniFruits;
-    board.MaxMultiBubbleOnBoard = data.MaxBlasters;
-    board.MaxFruitBombsOnBoard = data.MaxFruitBombs;
-    board.MaxHammersOnBoard = data.MaxHammers;
-    board.OneMagicKeyEveryProb = data.MagicKeyProb;
-    board.OneBroomEveryProb = data.BroomProb;
-    board.OneAerosolEveryProb = data.AerosolProb;
-
-    TFruitTargets targets{data.TargetBananas, data.TargetStrawberries, data.TargetApples, data.TargetGrapes,
-                          data.TargetOranges,  data.TargetPlums,         data.TargetSpidersToHunt};
-    if (data.Objective == goSpiderHunt) targets = TFruitTargets{0, 0, 0, 0, 0, 0, data.TargetSpidersToHunt};
-    TMonsterValues monster = data.Monster;
-    int fruitCountTarget = data.FruitCountTarget;
-    int flowerSlots = data.FlowerSlots;
-    int flowerMin = data.FlowerMin;
-    int flowerMax = data.FlowerMax;
-    if (quickTest) {
-        fruitCountTarget = 1;
-        targets = TFruitTargets{};
-        if (data.Objective == goSpiderHunt)
-            targets.SpidersToHunt = 1;
-        else
-            targets.Bananas = 1;
-        monster.Energy = 1;
-        flowerSlots = 1;
-        flowerMin = 1;
-        flowerMax = 1;
-    }
-    receiver.SetFruitCountTarget(fruitCountTarget);
-    receiver.SetFruitTargets(targets);
-    receiver.SetMonster(monster);
-    receiver.SetFlowerSlots(flowerSlots);
-    board.OneFlowerPerLockersMin = flowerMin;
-    board.OneFlowerPerLockersMax = flowerMax;
-
-    receiver.SetSpiders(TSpiderValues{data.SpiderFruitsInterval, data.MaxSpiders, data.MaxWebs, data.WebProb});
-    receiver.SetWorms(TWormValues{data.WormFruitsInterval, data.MaxWorms, data.MaxEatenFruits, data.WormEntryProb});
 }

@@ -6,6 +6,8 @@
 #include "platform/PlatformError.h"
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,49 @@ struct TLevelData {
 };
 constexpr int kLevelRecordSize = 2276;
 
+// The levels the game ships per island 1..5; the map's dot path has exactly these slots,
+// and the last slot of each island is its boss level.
+constexpr int kIslandCount = 5;
+constexpr int kIslandLevelCount[kIslandCount] = {15, 18, 20, 22, 25};
+// The spiders' table holds 20 records.
+constexpr int kMaxSpidersAtOnce = 20;
+
+// Every number of the record by the name its faults and the level sources use, with its
+// offset; in record order.
+struct TLevelIntField {
+    const char* Name;
+    int Offset;
+    int TLevelData::*Field;
+};
+struct TLevelMonsterField {
+    const char* Name;   // "Monster.Energy" …
+    int Offset;
+    int TMonsterValues::*Field;
+};
+struct TLevelByteField {
+    const char* Name;
+    int Offset;
+    std::uint8_t TLevelData::*Field;
+};
+std::span<const TLevelIntField> LevelIntFields();
+std::span<const TLevelMonsterField> LevelMonsterFields();
+std::span<const TLevelByteField> LevelByteFields();
+
+// What makes a level unplayable: the field by name, for board faults the tile and which of
+// its values, the value, and why when the name alone does not say.
+struct TLevelFault {
+    std::string Field;
+    TPoint Tile;
+    std::string Detail;
+    long long Value = 0;
+    std::string Rule;
+};
+// "WebProb (0): enabled spiders draw webs by it, at least 1", "Board tile (2, 4) LockerStyle (0)".
+std::string LevelFaultText(const TLevelFault& fault);
+// The first fault of a level; none for a level the game can play. Every
+// reader of level files rejects by it, and so does the level compiler.
+std::optional<TLevelFault> FindLevelFault(const TLevelData& data);
+
 // A level file that is too short or holds a value the game cannot play; the message names
 // the file and the field.
 class TLevelFileError : public TFileError {
@@ -60,7 +105,7 @@ std::string LevelFileName(int island, int level);
 std::vector<std::uint8_t> EncodeLevel(const TLevelData& data);
 TLevelData DecodeLevel(const std::vector<std::uint8_t>& bytes, const std::string& sourceName);
 
-// Reads and checks one level; on any failure throws (TFileError, TLevelFileError) and
+// Reads and checks one level (FindLevelFault); on any failure throws (TFileError, TLevelFileError) and
 // leaves `data` untouched, so nothing of a bad file reaches play.
 void ReadLevel(const std::string& path, TLevelData& data);
 // For the level compiler and the tests: the record, written whole or not at all.

@@ -23,12 +23,12 @@ TLevelData distinctLevel()
         tile.Kind = i % 7 == 0 ? okUnused : (i % 2 ? okFruit : okLocker);
         tile.LockerStyle = static_cast<std::uint8_t>(i % 3 + 1);
         tile.Content = static_cast<std::uint8_t>(i % 6 + 1);
-        tile.Web = i % 5 == 0 ? 1 : 0;
+        tile.Web = i % 5 == 0 && tile.Kind != okUnused ? 1 : 0;
         tile.FruitBomb = i % 11 == 0 ? 1 : 0;
     }
     level.LockerFrames.At(4, 2) = true;
     level.LockerFrames.At(9, 9) = true;
-    level.FruitKinds = 4;
+    level.FruitKinds = 6;   // every colour in play, so every collect target may be set
     level.Time = 130;
     int next = 1000;
     for (int* field : {&level.ShuffleFruits, &level.UniFruitProb, &level.BlasterProb, &level.FruitBombProb,
@@ -42,6 +42,7 @@ TLevelData distinctLevel()
                        &level.MaxWebs, &level.WebProb, &level.WormFruitsInterval, &level.MaxWorms,
                        &level.MaxEatenFruits, &level.WormEntryProb})
         *field = next++;
+    level.MaxSpiders = 17;   // the spiders' table holds 20
     level.MaxUniFruits = 11;
     level.MaxBlasters = 12;
     level.MaxFruitBombs = 13;
@@ -80,7 +81,7 @@ TEST(LevelFile, RecordIsWrittenAndReadBackFieldByField)
     EXPECT_EQ(bytes[4], okUnused);
     EXPECT_EQ(bytes[4 + 20], okFruit);
     EXPECT_EQ(bytes[2004 + 10 * 3 + 1], 1);   // locker frame on (4, 2)
-    EXPECT_EQ(bytes[2104], 4);
+    EXPECT_EQ(bytes[2104], 6);
     EXPECT_EQ(bytes[2108], 130);
     EXPECT_EQ(bytes[2140], 11);
     EXPECT_EQ(bytes[2184], (1000 + 12) & 0xFF);   // plums before grapes and oranges
@@ -128,9 +129,44 @@ TEST(LevelFile, UnplayableFilesAreRejectedNamingFileAndField)
         {"locker frame byte 7", [](auto& b) { b[2004 + 50] = 7; }, "LockerFrames"},
         {"negative hammer odds", [&](auto& b) { setInt(b, 2136, -1); }, "HammerProb"},
         {"negative boss energy", [&](auto& b) { setInt(b, 2200, -5); }, "Monster.Energy"},
+        // Values a level can hold but never play with.
+        {"bonus stage as a level", [](auto& b) { b[0] = goBonusStage; }, "Objective (5)"},
+        {"boss without energy", [](auto& b) { b[0] = goBeatMonster; }, "Monster.Energy (0)"},
+        {"boss absorbing without pause",
+         [&](auto& b) {
+             b[0] = goBeatMonster;
+             setInt(b, 2200, 40);
+         },
+         "Monster.RefTimeForAbsorbAttempt (0)"},
+        {"spiders without web odds", [&](auto& b) { setInt(b, 2240, 20); }, "WebProb (0)"},
+        {"spider hunt without web odds", [](auto& b) { b[0] = goSpiderHunt; }, "WebProb (0)"},
+        {"21 spiders",
+         [&](auto& b) {
+             setInt(b, 2240, 20);
+             setInt(b, 2252, 6);
+             setInt(b, 2244, 21);
+         },
+         "MaxSpiders (21)"},
+        {"worms without entry odds", [&](auto& b) { setInt(b, 2256, 20); }, "WormEntryProb (0)"},
+        {"web on an unused slot",
+         [](auto& b) {
+             b[4] = okUnused;
+             b[4 + 3] = 1;
+         },
+         "Board tile (1, 1) Web (1)"},
+        {"oranges with four colours",
+         [&](auto& b) {
+             b[0] = goCollectFruits;
+             setInt(b, 2104, 4);
+             setInt(b, 2188, 5);   // grapes, colour 4: fine
+             setInt(b, 2192, 5);
+         },
+         "TargetOranges (5)"},
     };
     TLevelData plain;
     for (TTileObject& tile : plain.Board.Tiles) tile.Kind = okLocker;
+    // Disabled enemies need no odds; the plain level itself is playable.
+    EXPECT_FALSE(FindLevelFault(plain).has_value());
     for (const Case& c : cases) {
         std::vector<std::uint8_t> bytes = EncodeLevel(plain);
         c.spoil(bytes);
@@ -171,7 +207,7 @@ TEST_F(ApplyLevelTest, HandsEveryValueToItsOwner)
     EXPECT_EQ(board.TileStateAt({1, 1}), kTileStopper);   // tile 0 is unused
     EXPECT_EQ(board.TileStateAt({1, 2}), kTileIdle);
     EXPECT_EQ(kept.LockerFrames, level.LockerFrames);
-    EXPECT_EQ(FruitKindCount, 4);
+    EXPECT_EQ(FruitKindCount, 6);
     EXPECT_EQ(kept.Times, (TLevelTimes{130, 84, 52}));
     EXPECT_EQ(kept.ShuffleFruits, level.ShuffleFruits);
     EXPECT_EQ(board.OneHammerEveryProb, level.HammerProb);
