@@ -39,7 +39,7 @@ inline constexpr auto kSoundTable = std::to_array<TSoundRow>({
     {"FruitBounce1", true},
     {"FruitBounce2", true},
     {"FruitBounce3", true},
-    {"FruitMatch", true, 8, 3},
+    {"FruitMatch", true, 6, 3},
     {"FruitSlotTing"},
     {"FruitSwap"},
     {"Hammer"},

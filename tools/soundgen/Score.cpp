@@ -171,7 +171,6 @@ TScore ParseScore(const std::string& text)
         if (command == "tempo") words >> score.tempo;
         else if (command == "meter") words >> score.meter;
         else if (command == "swing") words >> score.swing;
-        else if (command == "level") words >> score.rmsDb;
         else if (command == "loop") {
             std::string yes;
             words >> yes;

@@ -3,7 +3,7 @@
 // play the chords. Read from the text scores in music/ and turned into timed notes.
 //
 // A score, one command a line ("#" after a blank starts a comment):
-//   tempo 104 | meter 4 | swing 0.12 | level -19 | loop no
+//   tempo 104 | meter 4 | swing 0.12 | loop no
 //   melody|counter|harmony|bass|drums program N (kit N) volume N pan N reverb N velocity N
 //   style harmony pad|arp8|arp16|stab|pluck|waltz|strum|none
 //   style bass root|rootfifth|roots8|bounce|walk|waltz|pulse|none
@@ -64,7 +64,6 @@ struct TScore {
     int meter = 4;          // quarter notes a bar
     bool loops = true;
     double swing = 0.0;     // how far an off-beat eighth is late, as a fraction of an eighth
-    double rmsDb = -19.0;
     TScorePart melody, counter, harmony, bass, drums;
     std::string harmonyStyle = "pad";
     std::string bassStyle = "root";
