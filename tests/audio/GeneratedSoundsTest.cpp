@@ -122,7 +122,8 @@ TEST(GeneratedEffects, EveryVoiceOfTheTableFitsThePlayersSlots)
 }
 
 // The mix: every effect by its loudest 400 ms, every track by its loudness over the whole,
-// within 1 LU of the mix table, and never past its true-peak ceiling.
+// within 1 LU of the mix table, and never past its true-peak ceiling. A loop rises and falls
+// between its sections (a breakdown, a fuller return), within a range fit for background.
 TEST(GeneratedMix, EveryFileIsAtItsLoudnessAndUnderItsPeakCeiling)
 {
     struct Case {
@@ -142,6 +143,14 @@ TEST(GeneratedMix, EveryFileIsAtItsLoudnessAndUnderItsPeakCeiling)
         const TLoudness level = MeasureLoudness(sound.samples, sound.channels);
         EXPECT_NEAR(c.isMusic ? level.Integrated : level.MomentaryMax, c.target.Lufs, 1.0);
         EXPECT_LE(level.TruePeak, c.target.CeilingDbtp);
+        const TMusicTrackRow* track = nullptr;
+        for (const TMusicTrackRow& row : kMusicTracks) {
+            if (c.isMusic && row.Name() == c.target.Name) track = &row;
+        }
+        if (track && track->Loops) {
+            EXPECT_GE(level.Range, kLoopRangeMinLu);
+            EXPECT_LE(level.Range, kLoopRangeMaxLu);
+        }
     }
 }
 
@@ -168,7 +177,10 @@ TEST(GeneratedMusic, EveryTrackIsAStereoOggOfItsScoresLength)
         const TScore score = scoreOf(row);
         EXPECT_EQ(score.loops, row.Loops);
         if (row.Loops) {
-            // Cut exactly on its bar grid.
+            // Long enough not to wear thin over an hour of play, and cut exactly on its bar grid.
+            const double bars = score.Beats() / score.meter;
+            EXPECT_GE(bars, 48.0);
+            EXPECT_LE(bars, 64.0);
             EXPECT_EQ(static_cast<std::int64_t>(music.Frames()), score.SampleAt(score.Beats()));
         } else {
             EXPECT_GE(music.Seconds(), 2.5);

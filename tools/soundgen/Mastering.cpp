@@ -133,3 +133,13 @@ TLoudness SetLoudness(std::vector<float>& samples, int channels, TLevelBy measur
     }
     return level;
 }
+
+void HighPassChannels(std::vector<float>& samples, int channels, double hz)
+{
+    for (int c = 0; c < channels; ++c) {
+        TFilter filter;
+        for (std::size_t i = static_cast<std::size_t>(c); i < samples.size(); i += static_cast<std::size_t>(channels)) {
+            samples[i] = static_cast<float>(filter.High(samples[i], hz));
+        }
+    }
+}

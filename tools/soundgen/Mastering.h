@@ -25,6 +25,10 @@ TLoudness SetLoudness(std::vector<float>& samples, int channels, TLevelBy measur
 // recovers over about 60 ms.
 void Limit(std::vector<float>& samples, int channels, double ceilingDb);
 
+// Takes the rumble under `hz` out of every channel of interleaved samples (12 dB an octave):
+// some soundfont pads reach below what any speaker plays.
+void HighPassChannels(std::vector<float>& samples, int channels, double hz);
+
 // Folds what rings on after the loop's end (release, reverb) onto its beginning, so the
 // loop played round and round sounds as if the music simply went on.
 void FoldLoopTail(TStereo& music, std::int64_t loopFrames);

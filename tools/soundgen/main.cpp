@@ -2,9 +2,10 @@
 // the executable, as Ogg Vorbis: exactly the effects and tracks of the game's sound and
 // music tables. Effects are made from code, music is rendered from the scores in music/.
 // Only files whose recipe changed, or that are missing, are made again; --missing makes
-// only the missing ones (a quick check on every build), --all makes everything.
+// only the missing ones (a quick check on every build), --all makes everything, --only
+// makes one effect or track (by its name) while a sound is being worked on.
 //
-//   soundgen <data folder> <score folder> [--all | --missing]
+//   soundgen <data folder> <score folder> [--all | --missing | --only NAME]
 #include "Effects.h"
 #include "FluidRender.h"
 #include "Loudness.h"
@@ -215,6 +216,7 @@ std::vector<std::uint8_t> makeTrack(const std::string& name, const std::string& 
     const TMixTarget& mix = *FindMixTarget(kMusicMix, name);
     const std::int64_t length = score.SampleAt(score.Beats());
     TStereo music = fluid.Render(ScoreEvents(score), length + static_cast<std::int64_t>(kTailSeconds * kSampleRate));
+    HighPassChannels(music.samples, 2, 35.0);
     if (score.loops) FoldLoopTail(music, length);
     else EndOneShot(music, 0.4);
     const TLoudness level = SetLoudness(music.samples, 2, TLevelBy::WholePiece, mix.Lufs, mix.CeilingDbtp);
@@ -226,7 +228,7 @@ std::vector<std::uint8_t> makeTrack(const std::string& name, const std::string& 
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: soundgen <data folder> <score folder> [--all | --missing]\n");
+        std::fprintf(stderr, "usage: soundgen <data folder> <score folder> [--all | --missing | --only NAME]\n");
         return 2;
     }
     const auto started = std::chrono::steady_clock::now();
@@ -235,6 +237,7 @@ int main(int argc, char** argv)
     const std::string option = argc > 3 ? argv[3] : "";
     const bool all = option == "--all";
     const bool missingOnly = option == "--missing";
+    const std::string only = option == "--only" && argc > 4 ? argv[4] : "";
 
     try {
         const std::vector<std::string> mismatches = tableMismatches(scores);
@@ -277,7 +280,11 @@ int main(int argc, char** argv)
             const auto known = manifest.find(job.manifestKey);
             const bool missing = !fs::exists(job.file);
             const bool stale = known == manifest.end() || known->second != job.fingerprint;
-            if (missing || (!missingOnly && (all || stale))) toMake.push_back(&job);
+            if (!only.empty()) {
+                if (job.file.stem() == only) toMake.push_back(&job);
+            } else if (missing || (!missingOnly && (all || stale))) {
+                toMake.push_back(&job);
+            }
         }
 
         std::atomic<std::size_t> nextJob = 0;
