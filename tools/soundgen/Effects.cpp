@@ -176,7 +176,8 @@ TMono MonsterVoice(double seconds, std::uint32_t seed, Pitch pitch, Vowel vowel,
 
 // One strike of the match sound: a celesta-like bar (pure fundamental, a soft octave, a hint
 // of the bar's inharmonic mode) with a shimmer of beating high partials and glitter on top,
-// answered a fifth higher a moment later. Takes differ a little in tuning, timing and glitter.
+// answered a fifth higher a moment later (late enough that the two strikes do not pile up
+// into one peak). Takes differ a little in tuning, timing and glitter.
 TMono MatchChime(int step, int take)
 {
     constexpr double kSteps[] = {0, 2, 4, 7, 9, 12};   // a major pentatonic, climbing an octave
@@ -186,19 +187,19 @@ TMono MatchChime(int step, int take)
         TNoise noise(seed);
         TFilter mallet;
         std::vector<TPhase> p(8);
-        return Synthesise(1.0, [&, hz, gain](double t, int) {
-            const double bar = 1.0 * p[0].Sine(hz) * Percussive(t, 0.0015, 0.6)
+        return Synthesise(1.15, [&, hz, gain](double t, int) {
+            const double bar = 1.0 * p[0].Sine(hz) * Percussive(t, 0.0015, 0.75) * Swell(t, 1e-4, 1.15, 0.35)
                              + 0.22 * p[1].Sine(hz * 2.0) * Percussive(t, 0.001, 0.20)
                              + 0.06 * p[2].Sine(hz * 2.76) * Percussive(t, 0.0008, 0.10)
                              + 0.05 * p[3].Sine(hz * 4.0) * Percussive(t, 0.0008, 0.07);
             const double shimmer = (p[4].Sine(hz * 3.0 + 3.1) + p[5].Sine(hz * 3.0 - 2.3) + p[6].Sine(hz * 5.0 + 4.7))
-                                 * 0.035 * Swell(t, 0.03, 1.0, 0.7);
+                                 * 0.035 * Swell(t, 0.03, 1.15, 0.8);
             const double knock = mallet.Band(noise.Next(), 4200.0, 1.0) * Percussive(t, 0.0003, 0.003) * 0.25;
             return gain * (bar + shimmer + knock);
         });
     };
     TMono sound = strike(root, 1.0, 100 + static_cast<std::uint32_t>(take));
-    MixAt(sound, strike(root * 1.4983, 0.55, 200 + static_cast<std::uint32_t>(take)), 0.038 + 0.007 * take);
+    MixAt(sound, strike(root * 1.4983, 0.42, 200 + static_cast<std::uint32_t>(take)), 0.07 + 0.008 * take);
     MixAt(sound, Crackle(0.35, 300 + static_cast<std::uint32_t>(step * 3 + take), 60.0, 6000.0, 10000.0, 0.15), 0.02, 0.05);
     return sound;
 }

@@ -109,10 +109,10 @@ TLoudness SetLoudness(std::vector<float>& samples, int channels, TLevelBy measur
 {
     // The limiter works on samples; what passes between them (true peak) is measured after
     // each round, and the next round aims lower by what was over.
-    constexpr double kMargin = 0.3;
+    constexpr double kMargin = 0.7;
     double limitAt = ceilingDbtp - kMargin;
     TLoudness level = MeasureLoudness(samples, channels);
-    for (int round = 0; round < 12; ++round) {
+    for (int round = 0; round < 16; ++round) {
         const double now = measure == TLevelBy::Loudest400ms ? level.MomentaryMax : level.Integrated;
         const double gainDb = lufs - now;
         const bool underCeiling = level.TruePeak <= ceilingDbtp - kMargin + 0.05;
