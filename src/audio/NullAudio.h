@@ -6,9 +6,10 @@
 
 class TNullAudio final : public TAudioBackend {
 public:
-    TSoundHandle LoadEffect(const std::string&) override { return kNoSound; }
+    TSoundHandle LoadEffect(const std::string&, int) override { return kNoSound; }
     TSoundHandle OpenMusic(const std::string&, bool) override { return kNoSound; }
     void Play(TSoundHandle) override {}
+    void PlayVariant(TSoundHandle, int) override {}
     void Stop(TSoundHandle) override {}
     bool IsPlaying(TSoundHandle) const override { return false; }
     void SetVolume(TSoundHandle, int) override {}

@@ -1,7 +1,6 @@
 // Effects by name on a fixed table of voices.
 #include "SFXPlayerClass.h"
 
-#include "SoundTable.h"
 #include "platform/Files.h"
 
 #include <algorithm>
@@ -44,7 +43,8 @@ void TSFXPlayer::LoadAll()
 bool TSFXPlayer::loadVoice(const std::string& name, const std::string& path)
 {
     if (slotsUsed_ == SlotCount) return false;
-    const TSoundHandle sound = backend_.LoadEffect(path);
+    const int row = SoundRowIndex(name);
+    const TSoundHandle sound = backend_.LoadEffect(path, row < 0 ? 1 : kSoundTable[static_cast<std::size_t>(row)].Variants());
     if (sound == kNoSound) return true;
     backend_.SetVolume(sound, volume_);
     slots_[slotsUsed_] = Slot{sound, name};
@@ -52,7 +52,7 @@ bool TSFXPlayer::loadVoice(const std::string& name, const std::string& path)
     return true;
 }
 
-void TSFXPlayer::Play(std::string_view name)
+void TSFXPlayer::Play(std::string_view name, int pitchStep)
 {
     int first = -1;
     for (int slot = 0; slot < slotsUsed_; ++slot) {
@@ -74,7 +74,17 @@ void TSFXPlayer::Play(std::string_view name)
             }
         }
     }
-    backend_.Play(slots_[chosen].sound);
+    const int row = SoundRowIndex(name);
+    if (row < 0 || kSoundTable[static_cast<std::size_t>(row)].Variants() == 1) {
+        backend_.Play(slots_[chosen].sound);
+        return;
+    }
+    const TSoundRow& sound = kSoundTable[static_cast<std::size_t>(row)];
+    const int step = std::clamp(pitchStep, 0, sound.PitchSteps - 1);
+    int& played = takesPlayed_[static_cast<std::size_t>(row)];
+    const int take = played % sound.Takes;
+    played = take + 1;
+    backend_.PlayVariant(slots_[chosen].sound, step * sound.Takes + take);
 }
 
 void TSFXPlayer::SetVolume(int volume)

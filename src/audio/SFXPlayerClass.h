@@ -4,6 +4,7 @@
 #pragma once
 
 #include "AudioBackend.h"
+#include "SoundTable.h"
 
 #include <array>
 #include <string>
@@ -26,8 +27,9 @@ public:
     // open takes no slot, and nothing is stored beyond the last slot.
     void LoadAll();
     // Restarts the effect's voice; for a polyphonic effect the first idle one of its five,
-    // or the first when all five play. An unknown name plays nothing.
-    void Play(std::string_view name);
+    // or the first when all five play. An unknown name plays nothing. An effect with steps
+    // of pitch plays at the given step (the last for any beyond), each time another take.
+    void Play(std::string_view name, int pitchStep = 0);
     // Clamped to 0..100 and applied at once to every loaded effect.
     void SetVolume(int volume);
     int Volume() const { return volume_; }
@@ -49,6 +51,7 @@ private:
 
     TAudioBackend& backend_;
     std::array<Slot, SlotCount> slots_;
+    std::array<int, kSoundTable.size()> takesPlayed_{};
     int slotsUsed_ = 0;
     int volume_ = 70;
 };

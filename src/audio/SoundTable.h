@@ -12,6 +12,13 @@ struct TSoundRow {
     // Heard many times at once (fruits landing, matches, crates breaking, score counting):
     // five voices instead of one.
     bool Polyphonic = false;
+    // A sound that climbs as a cascade goes on has one take per step of pitch, and a few
+    // slightly different takes of each so that no two plays sound alike. Its file holds
+    // them all, step by step, each of the same length.
+    int PitchSteps = 1;
+    int Takes = 1;
+
+    constexpr int Variants() const { return PitchSteps * Takes; }
 };
 
 inline constexpr auto kSoundTable = std::to_array<TSoundRow>({
@@ -32,7 +39,7 @@ inline constexpr auto kSoundTable = std::to_array<TSoundRow>({
     {"FruitBounce1", true},
     {"FruitBounce2", true},
     {"FruitBounce3", true},
-    {"FruitMatch", true},
+    {"FruitMatch", true, 6, 3},
     {"FruitSlotTing"},
     {"FruitSwap"},
     {"Hammer"},

@@ -102,7 +102,7 @@ void TMovePipeline::OpeningEffectComplete(const TSimpleObjectArray& lockers, boo
 void TMovePipeline::GroupedFruitsEffectRequest(const TBoardData& board, const TSimpleObjectArray& grouped,
                                                bool checkCombos, TPoint swappedTilePos)
 {
-    parts_.Grouped.StartGrouping(board, grouped);
+    parts_.Grouped.StartGrouping(board, grouped, cascadeGroups_++);
     parts_.Cyan.StartOnTiles(grouped);
     if (OnFruitsGrouped) OnFruitsGrouped(board, grouped, checkCombos, swappedTilePos);
 }
@@ -142,6 +142,7 @@ void TMovePipeline::ProcessFrame()
     parts_.Swap.ProcessFrame();
     parts_.Grouped.ProcessFrame();
     parts_.Falling.ProcessFrame();
+    if (AtRest()) cascadeGroups_ = 0;
 }
 
 void TMovePipeline::ClearAll()
@@ -152,9 +153,18 @@ void TMovePipeline::ClearAll()
     parts_.Grouped.ClearAll();
     parts_.Falling.ClearAll();
     parts_.Cyan.Reset();
+    cascadeGroups_ = 0;
 }
 
 bool TMovePipeline::EffectsIdle() const
 {
     return parts_.Swap.ActiveCount() == 0 && parts_.Opening.Idle() && parts_.Grouped.Idle();
+}
+
+bool TMovePipeline::AtRest() const
+{
+    if (!EffectsIdle() || parts_.Board.PostDropPending()) return false;
+    for (const std::uint8_t state : parts_.Board.TileState())
+        if (!IsAtRest(state)) return false;
+    return true;
 }

@@ -83,8 +83,13 @@ public:
     void ClearAll();
     // No effect of the chain is holding a tile.
     bool EffectsIdle() const;
+    // Nothing moves on the board and nothing is pending: the move and its cascade are over.
+    bool AtRest() const;
+    // Fruit groups since the board last came to rest.
+    int CascadeGroups() const { return cascadeGroups_; }
 
 private:
     TMovePipelineParts parts_;
     TFruitScoring* scoring_ = nullptr;
+    int cascadeGroups_ = 0;
 };

@@ -29,12 +29,12 @@ bool TGroupedFruitsEffect::Idle() const
     return true;
 }
 
-void TGroupedFruitsEffect::StartGrouping(const TBoardData& board, const TSimpleObjectArray& grouped)
+void TGroupedFruitsEffect::StartGrouping(const TBoardData& board, const TSimpleObjectArray& grouped, int cascadeStep)
 {
     snapshot_ = board;
     for (int i = 0; i < kTileCount; ++i)
         if (grouped.Cells[static_cast<std::size_t>(i)]) tiles_[static_cast<std::size_t>(i)] = TTile{true, 0};
-    PlaySound(Sfx("FruitMatch"));
+    PlaySound(Sfx("FruitMatch"), cascadeStep);
 }
 
 void TGroupedFruitsEffect::ClearAll()

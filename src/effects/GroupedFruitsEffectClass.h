@@ -25,7 +25,8 @@ public:
     std::function<void(TGroupedFruitsEffect& sender, TPoint tilePos)> OnNewFlowerAcquired;
     std::function<void(TGroupedFruitsEffect& sender, TPoint tilePos, int toolIdx)> OnNewToolAcquired;
 
-    void StartGrouping(const TBoardData& board, const TSimpleObjectArray& grouped);
+    // cascadeStep counts the groups of one move before this one: the match sound climbs with it.
+    void StartGrouping(const TBoardData& board, const TSimpleObjectArray& grouped, int cascadeStep = 0);
     void ClearAll();
     void ProcessFrame();
 

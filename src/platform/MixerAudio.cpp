@@ -67,7 +67,18 @@ int TMixerAudio::freeChannel()
     return static_cast<int>(channelUsed_.size() - 1);
 }
 
-TSoundHandle TMixerAudio::LoadEffect(const std::string& path)
+void TMixerAudio::freeChunk(Chunk& chunk)
+{
+    // The takes borrow the whole sound's samples: they go first.
+    for (Mix_Chunk* take : chunk.takes) {
+        if (take != chunk.chunk) Mix_FreeChunk(take);
+    }
+    chunk.takes.clear();
+    if (chunk.chunk) Mix_FreeChunk(chunk.chunk);
+    chunk.chunk = nullptr;
+}
+
+TSoundHandle TMixerAudio::LoadEffect(const std::string& path, int variants)
 {
     Chunk& chunk = chunks_[path];
     if (!chunk.chunk) {
@@ -77,6 +88,20 @@ TSoundHandle TMixerAudio::LoadEffect(const std::string& path)
             chunk.chunk = Mix_LoadWAV_RW(file, 0);
             SDL_RWclose(file);
         }
+        if (chunk.chunk && variants > 1) {
+            // Takes of equal length, cut on whole frames of the mixer's format.
+            int rate = 0, channels = 0;
+            Uint16 format = 0;
+            Mix_QuerySpec(&rate, &format, &channels);
+            const Uint32 frameBytes = static_cast<Uint32>(SDL_AUDIO_BITSIZE(format) / 8 * channels);
+            const Uint32 takeBytes = chunk.chunk->alen / frameBytes / static_cast<Uint32>(variants) * frameBytes;
+            for (int take = 0; take < variants && takeBytes > 0; ++take) {
+                Mix_Chunk* part = Mix_QuickLoad_RAW(chunk.chunk->abuf + take * takeBytes, takeBytes);
+                if (!part) break;
+                chunk.takes.push_back(part);
+            }
+        }
+        if (chunk.chunk && chunk.takes.empty()) chunk.takes.push_back(chunk.chunk);
     }
     if (!chunk.chunk) {
         chunks_.erase(path);
@@ -116,7 +141,20 @@ void TMixerAudio::Play(TSoundHandle handle)
         if (Mix_PlayMusic(sound->music, sound->loops ? -1 : 1) == 0) playingMusic_ = handle;
         return;
     }
-    Mix_PlayChannel(sound->channel, chunks_.at(sound->path).chunk, 0);
+    PlayVariant(handle, 0);
+}
+
+void TMixerAudio::PlayVariant(TSoundHandle handle, int variant)
+{
+    const Sound* sound = find(handle);
+    if (!sound) return;
+    if (sound->isMusic) {
+        Play(handle);
+        return;
+    }
+    const std::vector<Mix_Chunk*>& takes = chunks_.at(sound->path).takes;
+    const int last = static_cast<int>(takes.size()) - 1;
+    Mix_PlayChannel(sound->channel, takes[static_cast<std::size_t>(variant < 0 ? 0 : (variant > last ? last : variant))], 0);
 }
 
 void TMixerAudio::Stop(TSoundHandle handle)
@@ -169,7 +207,7 @@ void TMixerAudio::Free(TSoundHandle handle)
         channelUsed_[static_cast<std::size_t>(sound.channel)] = false;
         Chunk& chunk = chunks_.at(sound.path);
         if (--chunk.users == 0) {
-            Mix_FreeChunk(chunk.chunk);
+            freeChunk(chunk);
             chunks_.erase(sound.path);
         }
     }

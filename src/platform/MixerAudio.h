@@ -21,9 +21,10 @@ public:
     TMixerAudio(const TMixerAudio&) = delete;
     TMixerAudio& operator=(const TMixerAudio&) = delete;
 
-    TSoundHandle LoadEffect(const std::string& path) override;
+    TSoundHandle LoadEffect(const std::string& path, int variants) override;
     TSoundHandle OpenMusic(const std::string& path, bool loops) override;
     void Play(TSoundHandle sound) override;
+    void PlayVariant(TSoundHandle sound, int variant) override;
     void Stop(TSoundHandle sound) override;
     bool IsPlaying(TSoundHandle sound) const override;
     void SetVolume(TSoundHandle sound, int volume) override;
@@ -32,11 +33,14 @@ public:
 private:
     TMixerAudio() = default;
 
-    // The five voices of one effect share its decoded samples.
+    // The five voices of one effect share its decoded samples; each take is a chunk that
+    // points into them.
     struct Chunk {
         Mix_Chunk* chunk = nullptr;
+        std::vector<Mix_Chunk*> takes;
         int users = 0;
     };
+    static void freeChunk(Chunk& chunk);
     struct Sound {
         bool isMusic = false;
         std::string path;

@@ -91,10 +91,7 @@ bool TSandboxBoard::FindMove(TPoint& first, TPoint& second) const
 
 bool TSandboxBoard::AtRest() const
 {
-    if (!Pipeline.EffectsIdle() || Board.PostDropPending()) return false;
-    for (const std::uint8_t s : Board.TileState())
-        if (!IsAtRest(s)) return false;
-    return true;
+    return Pipeline.AtRest();
 }
 
 void TSandboxBoard::FruitLanded(int fruitColorIdx, int)

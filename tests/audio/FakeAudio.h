@@ -4,6 +4,7 @@
 
 #include "audio/AudioBackend.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -18,15 +19,22 @@ public:
         bool playing = false;
         int volume = 100;
         int starts = 0;
+        int variants = 1;
     };
 
     // Base file names (with extension) that fail to open.
     std::set<std::string> unopenable;
     std::map<TSoundHandle, Sound> sounds;
     std::vector<TSoundHandle> started;   // every Play, in order
+    std::vector<int> startedVariants;    // the take of each, 0 for Play
     int frees = 0;
 
-    TSoundHandle LoadEffect(const std::string& path) override { return open(path, false, false); }
+    TSoundHandle LoadEffect(const std::string& path, int variants) override
+    {
+        const TSoundHandle handle = open(path, false, false);
+        if (handle != kNoSound) sounds[handle].variants = variants;
+        return handle;
+    }
     TSoundHandle OpenMusic(const std::string& path, bool loops) override { return open(path, true, loops); }
     void Play(TSoundHandle sound) override
     {
@@ -40,6 +48,13 @@ public:
         sounds[sound].playing = true;
         ++sounds[sound].starts;
         started.push_back(sound);
+        startedVariants.push_back(0);
+    }
+    void PlayVariant(TSoundHandle sound, int variant) override
+    {
+        if (!sounds.contains(sound)) return;
+        Play(sound);
+        startedVariants.back() = std::clamp(variant, 0, sounds[sound].variants - 1);
     }
     void Stop(TSoundHandle sound) override
     {
@@ -65,7 +80,7 @@ private:
     {
         if (unopenable.contains(baseName(path))) return kNoSound;
         const TSoundHandle handle = next_++;
-        sounds[handle] = Sound{path, isMusic, loops, false, 100, 0};
+        sounds[handle] = Sound{path, isMusic, loops, false, 100, 0, 1};
         return handle;
     }
     TSoundHandle next_ = 1;

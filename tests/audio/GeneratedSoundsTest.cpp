@@ -1,9 +1,12 @@
 // The generated effects and music, as the game will read them, walked row by row through the
 // sound and music tables: every file is there, decodes as Ogg Vorbis, lasts a sensible time,
-// never clips, starts and ends without a click, sits at a level near the others, and every
-// looping track runs from its end into its start. No file lies in the folders that no row
-// names.
+// starts and ends without a click, sits at its loudness in the mix under its peak ceiling,
+// and every looping track is as long as its score and runs from its end into its start. No
+// file lies in the folders that no row names.
+#include "Loudness.h"
+#include "MixTable.h"
 #include "OggDecode.h"
+#include "Score.h"
 #include "audio/MusicBoxClass.h"
 #include "audio/MusicTable.h"
 #include "audio/SFXPlayerClass.h"
@@ -14,6 +17,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -54,16 +59,6 @@ double rmsOf(const TDecoded& sound, std::size_t first, std::size_t last)
     return std::sqrt(sum / std::max<double>(1.0, static_cast<double>((last - first) * sound.channels)));
 }
 
-double loudestRmsOf(const TDecoded& sound)
-{
-    const std::size_t window = static_cast<std::size_t>(sound.rate / 20);
-    double loudest = 0.0;
-    for (std::size_t f = 0; f + window <= std::max(sound.Frames(), window); f += window / 4) {
-        loudest = std::max(loudest, rmsOf(sound, f, std::min(sound.Frames(), f + window)));
-    }
-    return loudest;
-}
-
 std::set<std::string> oggFilesIn(const std::string& folder)
 {
     std::set<std::string> files;
@@ -71,6 +66,17 @@ std::set<std::string> oggFilesIn(const std::string& folder)
         if (entry.path().extension() == ".ogg") files.insert(entry.path().filename().string());
     }
     return files;
+}
+
+std::string readText(const std::string& path)
+{
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TScore scoreOf(const TMusicTrackRow& row)
+{
+    return ParseScore(readText(std::string(VERDALUNE_SCORES_DIR "/") + std::string(row.Name()) + ".score"));
 }
 
 TEST(GeneratedData, TheFoldersHoldExactlyTheFilesOfTheTables)
@@ -82,7 +88,7 @@ TEST(GeneratedData, TheFoldersHoldExactlyTheFilesOfTheTables)
     EXPECT_EQ(oggFilesIn("Music"), tracks);
 }
 
-TEST(GeneratedEffects, EveryEffectIsACleanShortMonoOggAtABalancedLevel)
+TEST(GeneratedEffects, EveryEffectIsACleanShortMonoOggOfWholeTakes)
 {
     for (const TSoundRow& row : kSoundTable) {
         const std::string name(row.Name);
@@ -91,16 +97,18 @@ TEST(GeneratedEffects, EveryEffectIsACleanShortMonoOggAtABalancedLevel)
         ASSERT_TRUE(sound.ok);
         EXPECT_EQ(sound.rate, 44100);
         EXPECT_EQ(sound.channels, 1);
-        EXPECT_GE(sound.Seconds(), 0.03);
-        EXPECT_LE(sound.Seconds(), 2.0);
-        EXPECT_LT(peakOf(sound), 0.999);
+        // The player cuts the file into takes of equal length, on whole samples.
+        const std::size_t takes = static_cast<std::size_t>(row.Variants());
+        EXPECT_EQ(sound.Frames() % takes, 0u);
+        const std::size_t take = sound.Frames() / takes;
+        EXPECT_GE(take, 44100u * 3 / 100);
+        EXPECT_LE(take, 44100u * 2);
         EXPECT_GT(peakOf(sound), 0.05);
-        // No click at either end: it starts from silence and dies away to it.
-        EXPECT_LT(std::abs(sound.At(0, 0)), 0.05);
-        EXPECT_LT(std::abs(sound.At(sound.Frames() - 1, 0)), 0.01);
-        // Balanced: even the softest interface tick is not lost beside an explosion.
-        EXPECT_GE(dbOf(loudestRmsOf(sound)), -30.0);
-        EXPECT_LE(dbOf(loudestRmsOf(sound)), -11.0);
+        // No click at either end of any take: each starts from silence and dies away to it.
+        for (std::size_t t = 0; t < takes; ++t) {
+            EXPECT_LT(std::abs(sound.At(t * take, 0)), 0.05) << "take " << t;
+            EXPECT_LT(std::abs(sound.At((t + 1) * take - 1, 0)), 0.01) << "take " << t;
+        }
     }
 }
 
@@ -113,18 +121,67 @@ TEST(GeneratedEffects, EveryVoiceOfTheTableFitsThePlayersSlots)
     EXPECT_LE(voices, TSFXPlayer::SlotCount);
 }
 
-TEST(GeneratedMusic, EveryTrackIsAStereoOggOfItsKindAtAComfortableLevel)
+// The mix: every effect by its loudest 400 ms, every track by its loudness over the whole,
+// within 1 LU of the mix table, and never past its true-peak ceiling. A loop rises and falls
+// between its sections (a breakdown, a fuller return), within a range fit for background.
+TEST(GeneratedMix, EveryFileIsAtItsLoudnessAndUnderItsPeakCeiling)
 {
-    for (int track = 0; track < TMusicBox::TrackCount; ++track) {
-        const std::string file(TMusicBox::TrackFile(track));
+    struct Case {
+        std::string file;
+        const TMixTarget& target;
+        bool isMusic;
+    };
+    std::vector<Case> cases;
+    for (const TMixTarget& target : kEffectMix) cases.push_back({"Sounds/" + std::string(target.Name) + ".ogg", target, false});
+    for (const TMixTarget& target : kMusicMix) cases.push_back({"Music/" + std::string(target.Name) + ".ogg", target, true});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        TDecoded effect;
+        if (!c.isMusic) effect = DecodeOgg(kDataFolder + c.file);
+        const TDecoded& sound = c.isMusic ? decodedTrack(c.file.substr(6)) : effect;
+        ASSERT_TRUE(sound.ok);
+        const TLoudness level = MeasureLoudness(sound.samples, sound.channels);
+        EXPECT_NEAR(c.isMusic ? level.Integrated : level.MomentaryMax, c.target.Lufs, 1.0);
+        EXPECT_LE(level.TruePeak, c.target.CeilingDbtp);
+        const TMusicTrackRow* track = nullptr;
+        for (const TMusicTrackRow& row : kMusicTracks) {
+            if (c.isMusic && row.Name() == c.target.Name) track = &row;
+        }
+        if (track && track->Loops) {
+            EXPECT_GE(level.Range, kLoopRangeMinLu);
+            EXPECT_LE(level.Range, kLoopRangeMaxLu);
+        }
+    }
+}
+
+// Impacts carry on small speakers: most of their energy lies above the bass.
+TEST(GeneratedMix, ImpactsAreNotMostlyBass)
+{
+    for (const TSfxName name : {Sfx("FruitBomb"), Sfx("Hammer"), Sfx("Fireworks")}) {
+        SCOPED_TRACE(std::string(name.View()));
+        const TDecoded sound = DecodeOgg(kDataFolder + "Sounds/" + std::string(name.View()) + ".ogg");
+        ASSERT_TRUE(sound.ok);
+        EXPECT_LT(EnergyShareBelow(sound.samples, sound.channels, 150.0), 0.35);
+    }
+}
+
+TEST(GeneratedMusic, EveryTrackIsAStereoOggOfItsScoresLength)
+{
+    for (const TMusicTrackRow& row : kMusicTracks) {
+        const std::string file(row.File);
         SCOPED_TRACE(file);
         const TDecoded& music = decodedTrack(file);
         ASSERT_TRUE(music.ok);
         EXPECT_EQ(music.rate, 44100);
         EXPECT_EQ(music.channels, 2);
-        if (TMusicBox::TrackLoops(track)) {
-            EXPECT_GE(music.Seconds(), 55.0);
-            EXPECT_LE(music.Seconds(), 130.0);
+        const TScore score = scoreOf(row);
+        EXPECT_EQ(score.loops, row.Loops);
+        if (row.Loops) {
+            // Long enough not to wear thin over an hour of play, and cut exactly on its bar grid.
+            const double bars = score.Beats() / score.meter;
+            EXPECT_GE(bars, 48.0);
+            EXPECT_LE(bars, 64.0);
+            EXPECT_EQ(static_cast<std::int64_t>(music.Frames()), score.SampleAt(score.Beats()));
         } else {
             EXPECT_GE(music.Seconds(), 2.5);
             EXPECT_LE(music.Seconds(), 12.0);
@@ -132,18 +189,14 @@ TEST(GeneratedMusic, EveryTrackIsAStereoOggOfItsKindAtAComfortableLevel)
             EXPECT_LT(std::abs(music.At(music.Frames() - 1, 0)), 0.01);
             EXPECT_LT(std::abs(music.At(music.Frames() - 1, 1)), 0.01);
         }
-        EXPECT_LT(peakOf(music), 0.999);
-        const double rmsDb = dbOf(rmsOf(music, 0, music.Frames()));
-        EXPECT_GE(rmsDb, -26.0);
-        EXPECT_LE(rmsDb, -14.0);
     }
 }
 
 TEST(GeneratedMusic, EveryLoopingTrackJoinsItsEndToItsStartWithoutAJumpOrAGap)
 {
-    for (int track = 0; track < TMusicBox::TrackCount; ++track) {
-        if (!TMusicBox::TrackLoops(track)) continue;
-        const std::string file(TMusicBox::TrackFile(track));
+    for (const TMusicTrackRow& row : kMusicTracks) {
+        if (!row.Loops) continue;
+        const std::string file(row.File);
         SCOPED_TRACE(file);
         const TDecoded& music = decodedTrack(file);
         ASSERT_TRUE(music.ok);

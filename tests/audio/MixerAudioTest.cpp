@@ -3,6 +3,7 @@
 #include "audio/MusicBoxClass.h"
 #include "audio/NullAudio.h"
 #include "audio/SFXPlayerClass.h"
+#include "audio/SoundTable.h"
 #include "platform/MixerAudio.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ TEST(MixerAudioDevice, WithoutAnAudioDeviceThereIsNoBackendAndTheGameFallsBackTo
 
 TEST_F(MixerAudio, PlaysRestartsAndStopsAnEffect)
 {
-    const TSoundHandle click = audio->LoadEffect(kDataFolder + "Sounds/NotifyHigh.ogg");
+    const TSoundHandle click = audio->LoadEffect(kDataFolder + "Sounds/NotifyHigh.ogg", 1);
     ASSERT_NE(click, kNoSound);
     EXPECT_FALSE(audio->IsPlaying(click));
     audio->Play(click);
@@ -62,15 +63,33 @@ TEST_F(MixerAudio, PlaysRestartsAndStopsAnEffect)
     EXPECT_FALSE(audio->IsPlaying(click));
 }
 
+TEST_F(MixerAudio, PlaysEveryTakeOfAnEffectWithTakesAndTheNearestForAnyOther)
+{
+    const TSoundRow& match = kSoundTable[static_cast<std::size_t>(SoundRowIndex(Sfx("FruitMatch")))];
+    const TSoundHandle voice = audio->LoadEffect(kDataFolder + "Sounds/FruitMatch.ogg", match.Variants());
+    const TSoundHandle second = audio->LoadEffect(kDataFolder + "Sounds/FruitMatch.ogg", match.Variants());
+    ASSERT_NE(voice, kNoSound);
+    for (const int variant : {0, match.Variants() - 1, -3, match.Variants() + 5}) {
+        audio->PlayVariant(voice, variant);
+        EXPECT_TRUE(audio->IsPlaying(voice)) << variant;
+        audio->Stop(voice);
+    }
+    audio->PlayVariant(second, 2);
+    audio->Free(voice);
+    EXPECT_TRUE(audio->IsPlaying(second));
+    audio->Free(second);
+}
+
 TEST_F(MixerAudio, FilesThatDoNotOpenGiveNoSoundAndTheRestIgnoresIt)
 {
     const std::string notOgg = ::testing::TempDir() + "NotOgg.ogg";
     std::ofstream(notOgg) << "not a sound";
     for (const std::string& path : {kDataFolder + "Sounds/Missing.ogg", notOgg}) {
-        EXPECT_EQ(audio->LoadEffect(path), kNoSound) << path;
+        EXPECT_EQ(audio->LoadEffect(path, 1), kNoSound) << path;
         EXPECT_EQ(audio->OpenMusic(path, true), kNoSound) << path;
     }
     audio->Play(kNoSound);
+    audio->PlayVariant(kNoSound, 3);
     audio->SetVolume(kNoSound, 50);
     audio->Stop(kNoSound);
     audio->Free(kNoSound);

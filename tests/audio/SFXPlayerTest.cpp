@@ -87,6 +87,34 @@ TEST_F(SFXPlayer, ASingleVoiceEffectRestartsItsOneVoice)
     EXPECT_EQ(audio.sounds.at(audio.started[0]).starts, 2);
 }
 
+TEST_F(SFXPlayer, AClimbingEffectPlaysItsStepInAnotherTakeEachTimeAndEveryOtherPlaysAsBefore)
+{
+    player.LoadAll();
+    const TSoundRow& match = kSoundTable[static_cast<std::size_t>(SoundRowIndex(Sfx("FruitMatch")))];
+    ASSERT_GT(match.PitchSteps, 2);
+    ASSERT_GT(match.Takes, 1);
+    for (const int slot : slotsOf("FruitMatch")) EXPECT_EQ(audio.sounds.at(player.SlotSound(slot)).variants, match.Variants());
+    EXPECT_EQ(audio.sounds.at(player.SlotSound(slotsOf("Click").front())).variants, 1);
+
+    struct Case {
+        int asked;
+        int step;
+    };
+    const Case cases[] = {{0, 0}, {0, 0}, {1, 1}, {2, 2}, {match.PitchSteps + 4, match.PitchSteps - 1}, {-2, 0}};
+    std::vector<int> takes;
+    for (const Case& c : cases) {
+        player.Play("FruitMatch", c.asked);
+        EXPECT_EQ(audio.startedVariants.back() / match.Takes, c.step) << c.asked;
+        takes.push_back(audio.startedVariants.back() % match.Takes);
+        audio.Stop(audio.started.back());
+    }
+    // Two plays in a row never sound the same take.
+    for (std::size_t i = 1; i < takes.size(); ++i) EXPECT_NE(takes[i], takes[i - 1]);
+
+    player.Play("Click", 5);
+    EXPECT_EQ(audio.startedVariants.back(), 0);
+}
+
 TEST_F(SFXPlayer, UnknownNamesPlayNothingAndNamesAreCaseSensitive)
 {
     player.LoadAll();
@@ -178,6 +206,12 @@ TEST(PlaySound, PlaysByNameOnThePlayerAndADefaultOnePlaysNothing)
     const TPlaySound recording([&heard](const std::string& name) { heard.push_back(name); });
     recording(Sfx("Combo"));
     EXPECT_EQ(heard, std::vector<std::string>{"Combo"});
+
+    std::vector<int> steps;
+    const TPlaySound climbing([&steps](const std::string&, int pitchStep) { steps.push_back(pitchStep); });
+    climbing(Sfx("FruitMatch"), 3);
+    climbing(Sfx("Click"));
+    EXPECT_EQ(steps, (std::vector<int>{3, 0}));
 }
 
 }  // namespace

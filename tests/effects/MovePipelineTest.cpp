@@ -1,5 +1,9 @@
 // Whole moves through the real board, the real effects and the controller's handlers,
 // headless and frame by frame.
+#include "audio/FakeAudio.h"
+#include "audio/SFXPlayerClass.h"
+#include "audio/SoundTable.h"
+#include "audio/TempFolder.h"
 #include "engine/GameRandom.h"
 #include "platform/GameWindow.h"
 #include "sandbox/SandboxBoard.h"
@@ -146,6 +150,73 @@ TEST_F(MovePipeline, OnlyFruitColoursReachTheScore)
     rig.Pipeline.GroundHit(4, 3);
     EXPECT_EQ(rig.LandedFruits, 1);
     EXPECT_EQ(rig.LandedByColour[4], 1);
+}
+
+// The match sound through the real effect player on a fake device: each group of one move
+// climbs a step, and the next move starts at the bottom again.
+class CascadeSound : public ::testing::Test {
+protected:
+    CascadeSound()
+        : folder(effectFiles()), player(audio)
+    {
+        RandomSeed(5);
+        FruitKindCount = 5;
+        player.Path = folder.Path();
+        player.LoadAll();
+    }
+    ~CascadeSound() override { FruitKindCount = 5; }
+
+    static std::vector<std::string> effectFiles()
+    {
+        std::vector<std::string> files;
+        for (const TSoundRow& row : kSoundTable) files.push_back(std::string(row.Name) + ".ogg");
+        return files;
+    }
+    // The pitch step of every match sound played so far.
+    std::vector<int> matchSteps() const
+    {
+        const int takes = kSoundTable[static_cast<std::size_t>(SoundRowIndex(Sfx("FruitMatch")))].Takes;
+        std::vector<int> steps;
+        for (std::size_t i = 0; i < audio.started.size(); ++i) {
+            if (audio.sounds.at(audio.started[i]).path.ends_with("/FruitMatch.ogg")) steps.push_back(audio.startedVariants[i] / takes);
+        }
+        return steps;
+    }
+    void click(TPoint tile)
+    {
+        const TPoint at = TilePixel(tile, kBoardLeft, kBoardTop);
+        rig.Board.MouseDown(at.X + 23, at.Y + 23, kMouseLeft);
+    }
+    void runUntilRest()
+    {
+        rig.Frame();
+        for (int i = 0; i < 2000 && !rig.AtRest(); ++i) rig.Frame();
+        ASSERT_TRUE(rig.AtRest());
+    }
+
+    TFakeAudio audio;
+    TTempFolder folder;
+    TSFXPlayer player;
+    THeadless h;
+    TSandboxBoard rig{h.Images, TPlaySound(player)};
+};
+
+TEST_F(CascadeSound, EachGroupOfAMoveSoundsAStepHigherAndTheNextMoveStartsAgain)
+{
+    // Row 3 matches; column 1 then drops the F2 of row 2 onto the two below: a second group.
+    rig.Board.ResetForLevel();
+    rig.Board.LoadBoard(BoardFromAscii({"--", "F2", "F1 F1 F2 F1", "F2", "F2"}));
+    click({3, 3});
+    click({4, 3});
+    runUntilRest();
+    const std::vector<int> cascade = matchSteps();
+    ASSERT_GE(cascade.size(), 2u);
+    for (std::size_t i = 0; i < cascade.size(); ++i) EXPECT_EQ(cascade[i], static_cast<int>(i));
+    EXPECT_EQ(rig.Pipeline.CascadeGroups(), 0);
+
+    rig.Board.LoadBoard(BoardFromAscii({"F3 F3 F3"}));
+    rig.Board.FruitGroupCheck();
+    EXPECT_EQ(matchSteps().back(), 0);
 }
 
 }  // namespace

@@ -143,3 +143,36 @@ inline double NoteHz(double midiNote)
 {
     return 440.0 * std::pow(2.0, (midiNote - 69.0) / 12.0);
 }
+
+// Takes away what lies below `hz` (rumble no speaker of a laptop plays, and that only eats
+// headroom), gently: 12 dB an octave.
+inline void HighPass(TMono& sound, double hz)
+{
+    TFilter filter;
+    for (float& s : sound) s = static_cast<float>(filter.High(s, hz));
+}
+
+// Sparse crackle: grains of a millisecond or two, each a burst of noise ringing at its own
+// pitch between `lowHz` and `highHz`, more of them early than late.
+inline TMono Crackle(double seconds, std::uint32_t seed, double grainsPerSecond, double lowHz, double highHz, double fade)
+{
+    TNoise noise(seed);
+    TMono out(static_cast<std::size_t>(seconds * 44100.0), 0.0f);
+    const std::size_t grainLength = 44100 / 250;
+    double t = 0.0;
+    while (t < seconds) {
+        t += -std::log(std::max(1e-6, noise.Unit())) / grainsPerSecond;
+        const double density = std::exp(-t / fade);
+        if (noise.Unit() > density) continue;
+        const double centre = lowHz * std::pow(highHz / lowHz, noise.Unit());
+        const double gain = 0.4 + 0.6 * noise.Unit();
+        TFilter ring;
+        const std::size_t start = static_cast<std::size_t>(t * 44100.0);
+        for (std::size_t i = 0; i < grainLength && start + i < out.size(); ++i) {
+            const double local = static_cast<double>(i) / 44100.0;
+            const double excite = i < 22 ? noise.Next() : 0.0;
+            out[start + i] += static_cast<float>(gain * ring.Band(excite, centre, 6.0) * std::exp(-local / 0.0012) * 4.0);
+        }
+    }
+    return out;
+}

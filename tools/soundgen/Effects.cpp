@@ -113,21 +113,99 @@ TMono AnimalHit(int variant)
     }
 }
 
-TMono Explosion(double seconds, std::uint32_t seed, double boomHz)
+// A blast that speakers of every size carry: a hard crack at 1-4 kHz, a driven mid body
+// that falls in pitch, only a short low thump, then crackle. Little of it lies below 150 Hz.
+TMono Blast(double seconds, std::uint32_t seed, double bodyHz, double crackleSeconds)
 {
     TNoise noise(seed);
-    TPhase boom;
-    TFilter rumble, crackle;
+    TPhase thump;
+    TFilter crack, body, bodyTone, debris;
+    TMono sound = Synthesise(seconds, [&](double t, int) {
+        const double white = noise.Next();
+        const double hit = crack.Band(white, 2400.0, 0.7) * Percussive(t, 0.0005, 0.006) * 3.0;
+        const double roar = body.Band(white, GlideExp(t, 0.35, 1800.0, 380.0), 0.9) * Percussive(t, 0.002, 0.24);
+        const double tone = bodyTone.Low(thump.Triangle(GlideExp(t, 0.25, bodyHz, bodyHz * 0.5)), 900.0) * Percussive(t, 0.002, 0.07);
+        const double driven = std::tanh(2.5 * (1.6 * roar + 0.8 * tone));
+        const double tail = debris.Low(noise.Next(), 2200.0) * Swell(t - 0.05, 0.05, seconds - 0.05, seconds * 0.6) * 0.25;
+        return hit + driven + tail;
+    });
+    MixAt(sound, Crackle(crackleSeconds, seed + 1, 220.0, 2000.0, 8000.0, crackleSeconds * 0.4), 0.02, 0.6);
+    HighPass(sound, 40.0);
+    return sound;
+}
+
+// A struck metal bar: the bending modes of a free bar (1 : 2.76 : 5.40 : 8.93), each a pair
+// a few hertz apart so the ring shimmers, the higher ones dying faster.
+TMono MetalRing(double hz, double seconds, double decay)
+{
+    const double ratios[] = {1.0, 2.76, 5.40, 8.93};
+    const double gains[] = {1.0, 0.7, 0.35, 0.18};
+    std::vector<TPhase> phases(8);
     return Synthesise(seconds, [&](double t, int) {
-        const double low = boom.Sine(GlideExp(t, 0.4, boomHz, boomHz * 0.35)) * Percussive(t, 0.003, 0.18);
-        const double body = rumble.Low(noise.Next(), GlideExp(t, seconds, 2500.0, 300.0)) * Percussive(t, 0.002, 0.22);
-        const double sparks = crackle.High(noise.Next(), 3000.0) * (noise.Unit() > 0.995 ? 1.0 : 0.05) * Percussive(t, 0.05, 0.3);
-        return 0.9 * low + 1.6 * body + 0.5 * sparks;
+        double sum = 0.0;
+        for (int k = 0; k < 4; ++k) {
+            const double f = hz * ratios[k];
+            const double env = Percussive(t, 0.0004, decay / (1.0 + 0.9 * k));
+            sum += gains[k] * env * 0.5 * (phases[2 * k].Sine(f) + phases[2 * k + 1].Sine(f + 2.5 + k));
+        }
+        return sum;
     });
 }
 
+// A monster's voice: three detuned saws and breath through two formants that move as the
+// mouth opens and closes. It speaks at once (a 25 ms rise): it answers hits too.
+template <typename Pitch, typename Vowel>
+TMono MonsterVoice(double seconds, std::uint32_t seed, Pitch pitch, Vowel vowel, double release)
+{
+    TNoise noise(seed);
+    TPhase a, b, c, flutter;
+    TFilter first, second, breath;
+    TMono sound = Synthesise(seconds, [&](double t, int) {
+        const double hz = pitch(t) * (1.0 + 0.02 * flutter.Sine(23.0));
+        const double source = a.Saw(hz) + b.Saw(hz * 1.007) + c.Saw(hz * 0.5 * 0.996) * 0.8
+                            + 0.6 * breath.High(noise.Next(), 700.0);
+        const double open = vowel(t);   // 0 closed (oo) .. 1 open (ah)
+        const double f1 = 320.0 + 480.0 * open;
+        const double f2 = 850.0 + 500.0 * open;
+        const double voiced = 1.4 * first.Band(source, f1, 3.0) + 1.0 * second.Band(source, f2, 4.0);
+        return std::tanh(1.8 * voiced) * Swell(t, 0.025, seconds, release);
+    });
+    HighPass(sound, 60.0);
+    return sound;
+}
+
+// One strike of the match sound: a celesta-like bar (pure fundamental, a soft octave, a hint
+// of the bar's inharmonic mode) with a shimmer of beating high partials and glitter on top,
+// answered a fifth higher a moment later (late enough that the two strikes do not pile up
+// into one peak). Takes differ a little in tuning, timing and glitter.
+TMono MatchChime(int step, int take)
+{
+    constexpr double kSteps[] = {0, 2, 4, 7, 9, 12};   // a major pentatonic, climbing an octave
+    const double detune[] = {0.0, 4.0, -4.0};
+    const double root = NoteHz(79.0 + kSteps[std::clamp(step, 0, 5)] + detune[take % 3] / 100.0);
+    const auto strike = [](double hz, double gain, std::uint32_t seed) {
+        TNoise noise(seed);
+        TFilter mallet;
+        std::vector<TPhase> p(8);
+        return Synthesise(1.15, [&, hz, gain](double t, int) {
+            const double bar = 1.0 * p[0].Sine(hz) * Percussive(t, 0.0015, 0.75) * Swell(t, 1e-4, 1.15, 0.35)
+                             + 0.22 * p[1].Sine(hz * 2.0) * Percussive(t, 0.001, 0.20)
+                             + 0.06 * p[2].Sine(hz * 2.76) * Percussive(t, 0.0008, 0.10)
+                             + 0.05 * p[3].Sine(hz * 4.0) * Percussive(t, 0.0008, 0.07);
+            const double shimmer = (p[4].Sine(hz * 3.0 + 3.1) + p[5].Sine(hz * 3.0 - 2.3) + p[6].Sine(hz * 5.0 + 4.7))
+                                 * 0.035 * Swell(t, 0.03, 1.15, 0.8);
+            const double knock = mallet.Band(noise.Next(), 4200.0, 1.0) * Percussive(t, 0.0003, 0.003) * 0.25;
+            return gain * (bar + shimmer + knock);
+        });
+    };
+    TMono sound = strike(root, 1.0, 100 + static_cast<std::uint32_t>(take));
+    MixAt(sound, strike(root * 1.4983, 0.42, 200 + static_cast<std::uint32_t>(take)), 0.07 + 0.008 * take);
+    MixAt(sound, Crackle(0.35, 300 + static_cast<std::uint32_t>(step * 3 + take), 60.0, 6000.0, 10000.0, 0.15), 0.02, 0.05);
+    return sound;
+}
+
 const std::vector<TEffectRecipe> kRecipes = {
-    {Sfx("Aerosol"), -20.0, [](TFluidRenderer&) {
+    {Sfx("Aerosol"), [](TFluidRenderer&) {
          // A spray can: bright hiss that swells, hangs and fades.
          TNoise noise(1);
          TFilter high, band;
@@ -136,19 +214,19 @@ const std::vector<TEffectRecipe> kRecipes = {
              return band.Band(hiss, GlideExp(t, 0.9, 5500.0, 7000.0), 0.6) * Swell(t, 0.04, 0.9, 0.3);
          });
      }},
-    {Sfx("ElowaIslandItem"), -16.0, [](TFluidRenderer& fluid) {
+    {Sfx("ElowaIslandItem"), [](TFluidRenderer& fluid) {
          // Something new for the island: a harp runs up and a celesta sparkles on top.
          TMono harp = Instrument(fluid, 46, {{0.00, 67, 90, 0.8}, {0.07, 71, 90, 0.8}, {0.14, 74, 90, 0.8}, {0.21, 79, 100, 1.0}}, 1.5);
          MixAt(harp, Instrument(fluid, 8, {{0.24, 86, 80, 0.6}, {0.32, 91, 70, 0.6}}, 1.3), 0.0, 0.8);
          return harp;
      }},
-    {Sfx("AnimalHit1"), -16.0, [](TFluidRenderer&) { return AnimalHit(1); }},
-    {Sfx("AnimalHit2"), -16.0, [](TFluidRenderer&) { return AnimalHit(2); }},
-    {Sfx("AnimalHit3"), -16.0, [](TFluidRenderer&) { return AnimalHit(3); }},
-    {Sfx("BonusLetter"), -16.0, [](TFluidRenderer& fluid) {
+    {Sfx("AnimalHit1"), [](TFluidRenderer&) { return AnimalHit(1); }},
+    {Sfx("AnimalHit2"), [](TFluidRenderer&) { return AnimalHit(2); }},
+    {Sfx("AnimalHit3"), [](TFluidRenderer&) { return AnimalHit(3); }},
+    {Sfx("BonusLetter"), [](TFluidRenderer& fluid) {
          return Instrument(fluid, 9, {{0.0, 88, 100, 0.3}, {0.08, 95, 100, 0.5}}, 1.0);
      }},
-    {Sfx("BubblePop"), -17.0, [](TFluidRenderer&) {
+    {Sfx("BubblePop"), [](TFluidRenderer&) {
          // A bubble bursts: a quick upward blip with a wet tick.
          TNoise noise(6);
          TPhase blip;
@@ -158,7 +236,7 @@ const std::vector<TEffectRecipe> kRecipes = {
                   + 0.4 * tick.Band(noise.Next(), 5000.0, 1.5) * Percussive(t, 0.0003, 0.004);
          });
      }},
-    {Sfx("Click"), -21.0, [](TFluidRenderer&) {
+    {Sfx("Click"), [](TFluidRenderer&) {
          // A button pressed: short, dry and a little woody.
          TNoise noise(7);
          TPhase tone;
@@ -168,11 +246,11 @@ const std::vector<TEffectRecipe> kRecipes = {
                   + band.Band(noise.Next(), 3000.0, 1.5) * Percussive(t, 0.0003, 0.004);
          });
      }},
-    {Sfx("Combo"), -14.0, [](TFluidRenderer& fluid) {
+    {Sfx("Combo"), [](TFluidRenderer& fluid) {
          // A combo: a quick brass fanfare, rising.
          return Instrument(fluid, 56, {{0.0, 72, 100, 0.1}, {0.09, 76, 105, 0.1}, {0.18, 79, 110, 0.1}, {0.27, 84, 120, 0.45}}, 1.1);
      }},
-    {Sfx("DisabledTile"), -18.0, [](TFluidRenderer&) {
+    {Sfx("DisabledTile"), [](TFluidRenderer&) {
          // Not here: two low, muffled buzzes.
          TPhase buzz;
          TFilter soft;
@@ -181,22 +259,25 @@ const std::vector<TEffectRecipe> kRecipes = {
              return soft.Low(buzz.Square(150.0), 900.0) * gate;
          });
      }},
-    {Sfx("Fireworks"), -15.0, [](TFluidRenderer&) {
-         // A rocket bursts, then sparks crackle away.
-         TMono sound = Explosion(1.2, 11, 90.0);
-         TNoise noise(12);
-         TFilter fizz;
-         MixAt(sound, Synthesise(1.0, [&](double t, int) {
-                   const double spark = noise.Unit() > 0.985 ? noise.Next() : 0.0;
-                   return fizz.High(spark, 2000.0) * Percussive(t, 0.1, 0.35) * 2.5;
-               }), 0.15);
+    {Sfx("Fireworks"), [](TFluidRenderer&) {
+         // A rocket whistles up, bursts, and its sparks crackle away.
+         TNoise noise(11);
+         TPhase whistle;
+         TFilter air;
+         TMono sound = Synthesise(0.42, [&](double t, int) {
+             const double hz = GlideExp(t, 0.42, 1100.0, 2900.0);
+             return (0.5 * whistle.Sine(hz) + 0.35 * air.Band(noise.Next(), hz, 2.0)) * Swell(t, 0.06, 0.42, 0.04);
+         });
+         MixAt(sound, Blast(0.5, 12, 220.0, 0.05), 0.4, 0.8);
+         MixAt(sound, Crackle(1.15, 13, 400.0, 2000.0, 8000.0, 0.45), 0.45, 1.0);
+         HighPass(sound, 40.0);
          return sound;
      }},
-    {Sfx("FlowerFound"), -16.0, [](TFluidRenderer& fluid) {
+    {Sfx("FlowerFound"), [](TFluidRenderer& fluid) {
          // A flower found: a dreamy celesta arpeggio.
          return Instrument(fluid, 8, {{0.0, 79, 90, 0.6}, {0.08, 83, 90, 0.6}, {0.16, 86, 95, 0.6}, {0.24, 91, 100, 0.9}}, 1.5);
      }},
-    {Sfx("FruitBlaster"), -15.0, [](TFluidRenderer&) {
+    {Sfx("FruitBlaster"), [](TFluidRenderer&) {
          // The blaster's wave: a rising zap inside a whoosh.
          TNoise noise(13);
          TPhase zap;
@@ -207,36 +288,34 @@ const std::vector<TEffectRecipe> kRecipes = {
              return whoosh + 0.5 * ray;
          });
      }},
-    {Sfx("FruitBomb"), -13.0, [](TFluidRenderer&) { return Explosion(0.9, 14, 120.0); }},
-    {Sfx("FruitBounce1"), -17.0, [](TFluidRenderer&) { return FruitBounce(190.0, 15); }},
-    {Sfx("FruitBounce2"), -17.0, [](TFluidRenderer&) { return FruitBounce(225.0, 16); }},
-    {Sfx("FruitBounce3"), -17.0, [](TFluidRenderer&) { return FruitBounce(260.0, 17); }},
-    {Sfx("FruitMatch"), -16.0, [](TFluidRenderer&) {
-         // A match: two bright chimes a fifth apart, close together.
-         TMono sound = Bell(1318.5, 0.55, 0.22, {{1.0, 1.0}, {2.0, 0.3}, {3.0, 0.12}});
-         MixAt(sound, Bell(1975.5, 0.5, 0.2, {{1.0, 0.8}, {2.0, 0.25}}), 0.05);
-         return sound;
-     }},
-    {Sfx("FruitSlotTing"), -17.0, [](TFluidRenderer&) {
+    {Sfx("FruitBomb"), [](TFluidRenderer&) { return Blast(0.9, 14, 150.0, 0.7); }},
+    {Sfx("FruitBounce1"), [](TFluidRenderer&) { return FruitBounce(190.0, 15); }},
+    {Sfx("FruitBounce2"), [](TFluidRenderer&) { return FruitBounce(225.0, 16); }},
+    {Sfx("FruitBounce3"), [](TFluidRenderer&) { return FruitBounce(260.0, 17); }},
+    {Sfx("FruitMatch"), nullptr, [](int step, int take) { return MatchChime(step, take); }},
+    {Sfx("FruitSlotTing"), [](TFluidRenderer&) {
          return Bell(2637.0, 0.5, 0.2, {{1.0, 1.0}, {2.76, 0.2}, {5.4, 0.08}});
      }},
-    {Sfx("FruitSwap"), -19.0, [](TFluidRenderer&) {
+    {Sfx("FruitSwap"), [](TFluidRenderer&) {
          // Two fruits change places: a light, quick swish up and down.
          return Whoosh(0.26, 20, 1.2, [](double t) { return 600.0 + 2200.0 * std::sin(std::numbers::pi * t / 0.26); }, 0.05, 0.12);
      }},
-    {Sfx("Hammer"), -13.0, [](TFluidRenderer&) {
-         // The hammer strikes: a heavy thud and a short ring of metal.
+    {Sfx("Hammer"), [](TFluidRenderer&) {
+         // The hammer strikes: a click, a short driven knock, and the ring of the metal head.
          TNoise noise(21);
-         TPhase thud;
-         TFilter body;
-         TMono sound = Synthesise(0.5, [&](double t, int) {
-             return 1.2 * thud.Sine(GlideExp(t, 0.08, 160.0, 70.0)) * Percussive(t, 0.001, 0.07)
-                  + 1.5 * body.Low(noise.Next(), 1200.0) * Percussive(t, 0.0005, 0.02);
+         TPhase knock;
+         TFilter click, thud;
+         TMono sound = Synthesise(0.2, [&](double t, int) {
+             const double tick = click.High(noise.Next(), 3000.0) * Percussive(t, 0.0002, 0.0025) * 1.5;
+             const double body = thud.Band(knock.Triangle(GlideExp(t, 0.05, 320.0, 180.0)) + 0.6 * noise.Next(), 600.0, 0.8)
+                               * Percussive(t, 0.001, 0.035);
+             return tick + std::tanh(3.0 * body);
          });
-         MixAt(sound, Bell(820.0, 0.45, 0.15, {{1.0, 0.4}, {1.52, 0.3}, {2.33, 0.2}}), 0.0);
+         MixAt(sound, MetalRing(1320.0, 0.75, 0.32), 0.0, 0.5);
+         HighPass(sound, 40.0);
          return sound;
      }},
-    {Sfx("ItemActivate"), -17.0, [](TFluidRenderer&) {
+    {Sfx("ItemActivate"), [](TFluidRenderer&) {
          // A power switched on: a quick chiptune arpeggio upward.
          TPhase tone;
          TFilter soft;
@@ -246,7 +325,7 @@ const std::vector<TEffectRecipe> kRecipes = {
              return soft.Low(tone.Square(NoteHz(notes[step])), 3500.0) * 0.5 * Percussive(t - step * 0.06, 0.002, step == 4 ? 0.1 : 0.05);
          });
      }},
-    {Sfx("Ladybug"), -19.0, [](TFluidRenderer&) {
+    {Sfx("Ladybug"), [](TFluidRenderer&) {
          // A ladybug flutters in: a soft buzz of wings that comes and goes.
          TPhase wing, flutter, drift;
          TFilter soft;
@@ -255,8 +334,8 @@ const std::vector<TEffectRecipe> kRecipes = {
              return buzz * (0.6 + 0.4 * flutter.Sine(32.0)) * Swell(t, 0.15, 0.8, 0.3);
          });
      }},
-    {Sfx("LockerBounce"), -17.0, [](TFluidRenderer&) { return WoodKnock(380.0, 0.15, 24); }},
-    {Sfx("LockerBreak"), -14.0, [](TFluidRenderer&) {
+    {Sfx("LockerBounce"), [](TFluidRenderer&) { return WoodKnock(380.0, 0.15, 24); }},
+    {Sfx("LockerBreak"), [](TFluidRenderer&) {
          // A crate cracks open: splintering snaps over a hollow knock.
          TMono sound = WoodKnock(240.0, 0.25, 25);
          TNoise noise(26);
@@ -268,15 +347,15 @@ const std::vector<TEffectRecipe> kRecipes = {
          }
          return sound;
      }},
-    {Sfx("LockerClear"), -16.0, [](TFluidRenderer& fluid) {
+    {Sfx("LockerClear"), [](TFluidRenderer& fluid) {
          // A frame cleared: a glittering run down the glockenspiel.
          return Instrument(fluid, 9, {{0.0, 96, 90, 0.2}, {0.05, 91, 90, 0.2}, {0.1, 88, 90, 0.2}, {0.15, 84, 95, 0.5}}, 1.0);
      }},
-    {Sfx("LockerSwap"), -18.0, [](TFluidRenderer&) {
+    {Sfx("LockerSwap"), [](TFluidRenderer&) {
          // Two crates change places: a heavier, lower slide than the fruits' swish.
          return Whoosh(0.3, 28, 0.9, [](double t) { return 250.0 + 900.0 * std::sin(std::numbers::pi * t / 0.3); }, 0.06, 0.14);
      }},
-    {Sfx("MagicKey"), -16.0, [](TFluidRenderer&) {
+    {Sfx("MagicKey"), [](TFluidRenderer&) {
          // Magic unlocks: a shimmer of high tones rising together.
          std::vector<TPhase> tones(4);
          TPhase wobble;
@@ -290,7 +369,7 @@ const std::vector<TEffectRecipe> kRecipes = {
              return 0.35 * sum;
          });
      }},
-    {Sfx("MonsterAbsorbing"), -16.0, [](TFluidRenderer&) {
+    {Sfx("MonsterAbsorbing"), [](TFluidRenderer&) {
          // The monster draws in energy: a wobbling hum sinking into a breathy rush.
          TNoise noise(30);
          TPhase hum, wobble;
@@ -301,51 +380,41 @@ const std::vector<TEffectRecipe> kRecipes = {
                   + rush.Band(noise.Next(), GlideExp(t, 1.2, 3000.0, 400.0), 2.0) * Swell(t, 0.2, 1.2, 0.4);
          });
      }},
-    {Sfx("MonsterHit"), -14.0, [](TFluidRenderer&) {
-         // The monster is hurt: a grunt that drops in pitch.
-         TPhase voice;
-         TFilter throat;
-         return Synthesise(0.45, [&](double t, int) {
-             const double growl = std::tanh(2.5 * voice.Saw(GlideExp(t, 0.4, 190.0, 90.0)));
-             return throat.Band(growl, GlideExp(t, 0.4, 900.0, 450.0), 1.5) * Swell(t, 0.015, 0.45, 0.2) * 1.5;
-         });
+    {Sfx("MonsterHit"), [](TFluidRenderer&) {
+         // The monster is hurt: a grunt knocked out of it, falling, the mouth closing.
+         return MonsterVoice(0.5, 31, [](double t) { return GlideExp(t, 0.45, 150.0, 82.0); },
+                             [](double t) { return std::clamp(1.0 - t / 0.4, 0.0, 1.0); }, 0.22);
      }},
-    {Sfx("MonsterRoars"), -13.0, [](TFluidRenderer&) {
-         // The monster roars: a rough low voice with a breath of noise, rising then falling.
-         TNoise noise(32);
-         TPhase voice, shake;
-         TFilter mouth, breath;
-         return Synthesise(1.3, [&](double t, int) {
-             const double hz = 80.0 + 35.0 * std::sin(std::numbers::pi * t / 1.3) + 6.0 * shake.Sine(11.0);
-             const double growl = std::tanh(3.0 * voice.Saw(hz)) + 0.5 * breath.Low(noise.Next(), 1500.0);
-             return mouth.Band(growl, 500.0 + 500.0 * std::sin(std::numbers::pi * t / 1.3), 1.2) * Swell(t, 0.12, 1.3, 0.5) * 1.6;
-         });
+    {Sfx("MonsterRoars"), [](TFluidRenderer&) {
+         // The monster roars: a rough voice that swells, opens wide and sinks away.
+         return MonsterVoice(1.15, 32, [](double t) { return 78.0 + 30.0 * std::sin(std::numbers::pi * std::min(t / 0.9, 1.0)) - 10.0 * t; },
+                             [](double t) { return std::sin(std::numbers::pi * std::min(t / 1.0, 1.0)) * 0.9 + 0.1; }, 0.45);
      }},
-    {Sfx("MouseOver"), -26.0, [](TFluidRenderer&) {
+    {Sfx("MouseOver"), [](TFluidRenderer&) {
          TPhase tone;
          return Synthesise(0.05, [&](double t, int) { return tone.Sine(1500.0) * Percussive(t, 0.002, 0.01); });
      }},
-    {Sfx("NotifyHigh"), -15.0, [](TFluidRenderer& fluid) {
+    {Sfx("NotifyHigh"), [](TFluidRenderer& fluid) {
          // Good news, a trophy or gold: a vibraphone chord rolled upward, crowned by brass.
          TMono sound = Instrument(fluid, 11, {{0.0, 72, 100, 0.9}, {0.1, 76, 100, 0.9}, {0.2, 79, 105, 0.9}, {0.3, 84, 110, 1.0}}, 2.0);
          MixAt(sound, Instrument(fluid, 61, {{0.3, 72, 95, 0.6}, {0.3, 76, 95, 0.6}, {0.3, 79, 95, 0.6}}, 1.6), 0.0, 0.7);
          return sound;
      }},
-    {Sfx("NotifyLow"), -16.0, [](TFluidRenderer& fluid) {
+    {Sfx("NotifyLow"), [](TFluidRenderer& fluid) {
          // Settled news: two gentle falling vibraphone notes.
          return Instrument(fluid, 11, {{0.0, 79, 90, 0.5}, {0.16, 74, 85, 0.9}}, 1.6);
      }},
-    {Sfx("PickingTool"), -18.0, [](TFluidRenderer&) {
+    {Sfx("PickingTool"), [](TFluidRenderer&) {
          // A tool taken from the wall: a quick rising bloop.
          TPhase tone;
          return Synthesise(0.2, [&](double t, int) { return tone.Sine(GlideExp(t, 0.1, 400.0, 950.0)) * Percussive(t, 0.003, 0.05); });
      }},
-    {Sfx("ScoreCount"), -22.0, [](TFluidRenderer&) {
+    {Sfx("ScoreCount"), [](TFluidRenderer&) {
          // One tick of the counting score: tiny, so that many in a row stay pleasant.
          TPhase tone;
          return Synthesise(0.05, [&](double t, int) { return tone.Sine(2200.0) * Percussive(t, 0.0008, 0.008); });
      }},
-    {Sfx("Shuffle"), -17.0, [](TFluidRenderer&) {
+    {Sfx("Shuffle"), [](TFluidRenderer&) {
          // The board shuffles: a flurry of light flicks in a swish.
          TNoise noise(37);
          TFilter band, flick;
@@ -356,10 +425,10 @@ const std::vector<TEffectRecipe> kRecipes = {
              return (1.2 * flicks + 0.4 * swish) * Swell(t, 0.05, 0.7, 0.25);
          });
      }},
-    {Sfx("ShuffleNotify"), -16.0, [](TFluidRenderer& fluid) {
+    {Sfx("ShuffleNotify"), [](TFluidRenderer& fluid) {
          return Instrument(fluid, 9, {{0.0, 91, 100, 0.3}, {0.12, 98, 100, 0.5}}, 1.1);
      }},
-    {Sfx("SpiderHit"), -16.0, [](TFluidRenderer&) {
+    {Sfx("SpiderHit"), [](TFluidRenderer&) {
          // A spider squashed: a small splat and a falling chirp.
          TNoise noise(39);
          TPhase chirp;
@@ -369,7 +438,7 @@ const std::vector<TEffectRecipe> kRecipes = {
                   + 0.5 * chirp.Sine(GlideExp(t, 0.2, 700.0, 160.0)) * Percussive(t, 0.005, 0.07);
          });
      }},
-    {Sfx("Sweeping"), -18.0, [](TFluidRenderer&) {
+    {Sfx("Sweeping"), [](TFluidRenderer&) {
          // The broom: three brushing strokes.
          TNoise noise(40);
          TFilter band;
@@ -378,19 +447,20 @@ const std::vector<TEffectRecipe> kRecipes = {
              return band.Band(noise.Next(), 2500.0 + 1500.0 * std::sin(kTwoPi * t / 0.32), 0.7) * stroke;
          });
      }},
-    {Sfx("ToolAcquired"), -16.0, [](TFluidRenderer& fluid) {
+    {Sfx("ToolAcquired"), [](TFluidRenderer& fluid) {
          // Collected: two marimba notes and a ting.
          return Instrument(fluid, 12, {{0.0, 79, 105, 0.2}, {0.08, 84, 110, 0.4}, {0.08, 91, 70, 0.4}}, 0.9);
      }},
-    {Sfx("WhipAway"), -16.0, [](TFluidRenderer&) {
-         // Tiles whipped off the board: a fast whoosh rising to a crack.
+    {Sfx("WhipAway"), [](TFluidRenderer&) {
+         // Tiles whipped off the board: the crack comes at once, the air rushes after.
          TNoise noise(42);
-         TMono sound = Whoosh(0.35, 43, 1.4, [](double t) { return GlideExp(t, 0.3, 400.0, 3500.0); }, 0.12, 0.08);
+         TMono sound = Whoosh(0.06, 43, 1.4, [](double t) { return GlideExp(t, 0.06, 900.0, 4000.0); }, 0.04, 0.01);
          TFilter crack;
-         MixAt(sound, Synthesise(0.06, [&](double t, int) { return crack.High(noise.Next(), 2000.0) * Percussive(t, 0.0005, 0.01); }), 0.28, 1.2);
+         MixAt(sound, Synthesise(0.05, [&](double t, int) { return crack.High(noise.Next(), 2000.0) * Percussive(t, 0.0004, 0.008); }), 0.045, 1.6);
+         MixAt(sound, Whoosh(0.4, 44, 1.0, [](double t) { return GlideExp(t, 0.4, 3000.0, 700.0); }, 0.02, 0.3), 0.05, 0.7);
          return sound;
      }},
-    {Sfx("WormHit"), -16.0, [](TFluidRenderer&) {
+    {Sfx("WormHit"), [](TFluidRenderer&) {
          // A worm hit: a squishy wobble up and down.
          TPhase tone;
          return Synthesise(0.28, [&](double t, int) {

@@ -11,10 +11,9 @@
 
 struct TEffectRecipe {
     TSfxName name;
-    // Level of the effect's loudest 50 ms, dBFS: small interface sounds sit lower than
-    // fanfares and explosions, so that nothing jumps out of the mix.
-    double loudestDb;
     std::function<TMono(TFluidRenderer& fluid)> make;
+    // For an effect with steps of pitch (see the sound table): one take of one step.
+    std::function<TMono(int pitchStep, int take)> makeTake = nullptr;
 };
 
 // One recipe for each row of the sound table; main checks that none is missing.

@@ -4,6 +4,7 @@
 #include "FluidRender.h"
 
 #include <vorbis/vorbisenc.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -78,4 +79,49 @@ std::vector<std::uint8_t> EncodeOggVorbis(const std::vector<float>& samples, int
     vorbis_comment_clear(&comment);
     vorbis_info_clear(&info);
     return out;
+}
+
+namespace {
+
+struct TMemoryFile {
+    const std::vector<std::uint8_t>* bytes;
+    std::size_t at = 0;
+};
+
+std::size_t readMemory(void* into, std::size_t size, std::size_t count, void* source)
+{
+    auto* file = static_cast<TMemoryFile*>(source);
+    const std::size_t wanted = size * count;
+    const std::size_t left = file->bytes->size() - file->at;
+    const std::size_t taken = std::min(wanted, left);
+    std::copy_n(file->bytes->data() + file->at, taken, static_cast<std::uint8_t*>(into));
+    file->at += taken;
+    return size ? taken / size : 0;
+}
+
+}  // namespace
+
+std::vector<float> DecodeOggVorbis(const std::vector<std::uint8_t>& bytes, int& channels)
+{
+    TMemoryFile source{&bytes};
+    OggVorbis_File file;
+    const ov_callbacks callbacks{readMemory, nullptr, nullptr, nullptr};
+    if (ov_open_callbacks(&source, &file, nullptr, 0, callbacks) != 0) throw std::runtime_error("cannot decode what was encoded");
+    channels = ov_info(&file, -1)->channels;
+    std::vector<float> samples;
+    for (;;) {
+        float** pcm = nullptr;
+        int section = 0;
+        const long frames = ov_read_float(&file, &pcm, 4096, &section);
+        if (frames < 0) {
+            ov_clear(&file);
+            throw std::runtime_error("cannot decode what was encoded");
+        }
+        if (frames == 0) break;
+        for (long i = 0; i < frames; ++i) {
+            for (int c = 0; c < channels; ++c) samples.push_back(pcm[c][i]);
+        }
+    }
+    ov_clear(&file);
+    return samples;
 }

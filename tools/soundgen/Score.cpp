@@ -141,6 +141,7 @@ void parsePart(std::istringstream& words, TScorePart& part, int line)
         else if (key == "pan") part.pan = value;
         else if (key == "reverb") part.reverb = value;
         else if (key == "velocity") part.velocity = value;
+        else if (key == "octave") part.octave = value;
         else fail(line, "unknown part setting " + key);
     }
 }
@@ -155,6 +156,18 @@ TScore ParseScore(const std::string& text)
     int line = 0;
     TScoreSection* section = nullptr;
     double melodyBeat = 0.0, counterBeat = 0.0;
+    // What a section copied from another and has not yet stated anew.
+    std::set<std::string> inherited;
+    const auto restate = [&](const std::string& what) {
+        if (!inherited.erase(what)) return;
+        if (what == "chords") {
+            section->chords.clear();
+            section->beats = 0.0;
+        } else if (what == "melody") section->melody.clear();
+        else if (what == "counter") section->counter.clear();
+        else if (what == "drum") section->drums.clear();
+        else if (what == "fill") section->fill.clear();
+    };
     while (std::getline(lines, raw)) {
         ++line;
         // A comment begins with a '#' standing alone; a sharp always follows its note letter.
@@ -171,7 +184,7 @@ TScore ParseScore(const std::string& text)
         if (command == "tempo") words >> score.tempo;
         else if (command == "meter") words >> score.meter;
         else if (command == "swing") words >> score.swing;
-        else if (command == "level") words >> score.rmsDb;
+        else if (command == "transpose") words >> score.transpose;
         else if (command == "loop") {
             std::string yes;
             words >> yes;
@@ -180,6 +193,8 @@ TScore ParseScore(const std::string& text)
         else if (command == "counter" && !section) parsePart(words, score.counter, line);
         else if (command == "harmony") parsePart(words, score.harmony, line);
         else if (command == "bass") parsePart(words, score.bass, line);
+        else if (command == "pad") parsePart(words, score.pad, line);
+        else if (command == "double") parsePart(words, score.dbl, line);
         else if (command == "drums") parsePart(words, score.drums, line);
         else if (command == "style") {
             std::string part, style;
@@ -195,8 +210,10 @@ TScore ParseScore(const std::string& text)
             if (pattern.size() % 4 != 0) fail(line, "a drum pattern is counted in sixteenths of whole beats");
             if (command == "fill") {
                 if (!section) fail(line, "a fill belongs to a section");
+                restate("fill");
                 section->fill[name] = pattern;
             } else if (section) {
+                restate("drum");
                 section->drums[name] = pattern;
                 section->hasDrums = true;
             } else {
@@ -205,13 +222,41 @@ TScore ParseScore(const std::string& text)
         } else if (command == "nodrums") {
             if (!section) fail(line, "nodrums belongs to a section");
             section->hasDrums = true;
+        } else if (command == "mute") {
+            if (!section) fail(line, "mute belongs to a section");
+            std::string part;
+            while (words >> part) {
+                if (part != "melody" && part != "counter" && part != "harmony" && part != "bass" && part != "pad" &&
+                    part != "double" && part != "drums") {
+                    fail(line, "no part " + part);
+                }
+                section->muted.insert(part);
+            }
+        } else if (command == "velocity" && section) {
+            std::string part;
+            int value = 0;
+            if (!(words >> part >> value)) fail(line, "velocity of which part");
+            section->velocity[part] = value;
         } else if (command == "section") {
-            std::string name;
+            std::string name, like, model;
             words >> name;
+            if (score.sections.contains(name)) fail(line, "section " + name + " again");
             section = &score.sections[name];
             melodyBeat = counterBeat = 0.0;
+            inherited.clear();
+            if (words >> like) {
+                if (like != "like" || !(words >> model) || !score.sections.contains(model) || model == name) {
+                    fail(line, "a section is like one written before it");
+                }
+                // The music is copied; which parts play and how hard is each section's own.
+                *section = score.sections.at(model);
+                section->muted.clear();
+                section->velocity.clear();
+                inherited = {"chords", "melody", "counter", "drum", "fill"};
+            }
         } else if (command == "chords") {
             if (!section) fail(line, "chords belong to a section");
+            restate("chords");
             std::string token;
             while (words >> token) {
                 if (token == "|") continue;
@@ -221,8 +266,13 @@ TScore ParseScore(const std::string& text)
                 section->beats += chord.length;
                 section->chords.push_back(chord);
             }
-        } else if (command == "melody") parseNotes(words, section->melody, melodyBeat, score.meter, line);
-        else if (command == "counter") parseNotes(words, section->counter, counterBeat, score.meter, line);
+        } else if (command == "melody") {
+            restate("melody");
+            parseNotes(words, section->melody, melodyBeat, score.meter, line);
+        } else if (command == "counter") {
+            restate("counter");
+            parseNotes(words, section->counter, counterBeat, score.meter, line);
+        }
         else if (command == "form") {
             std::string name;
             while (words >> name) score.form.push_back(name);
@@ -268,7 +318,7 @@ std::int64_t TScore::SampleAt(double beat) const
 
 namespace {
 
-enum TChannel { chMelody = 0, chCounter = 1, chHarmony = 2, chBass = 3 };
+enum TChannel { chMelody = 0, chCounter = 1, chHarmony = 2, chBass = 3, chPad = 4, chDouble = 5 };
 
 class TEventWriter {
 public:
@@ -292,6 +342,7 @@ public:
         const int humanised = std::clamp(velocity + static_cast<int>(hash >> 28) - 7, 1, 127);
         const std::int64_t on = score_.SampleAt(beat);
         const std::int64_t off = std::max(on + 1, score_.SampleAt(beat + length));
+        if (channel != kDrumChannel) key += score_.transpose;
         events.push_back({on, TMidiEvent::Kind::NoteOn, channel, std::clamp(key, 0, 127), humanised});
         events.push_back({off, TMidiEvent::Kind::NoteOff, channel, std::clamp(key, 0, 127), 0});
     }
@@ -321,10 +372,9 @@ int bassKey(int pitchClass)
 }
 
 void playHarmony(TEventWriter& out, const TScore& score, const std::string& style, const TScoreChord& chord,
-                 double start)
+                 double start, int velocity)
 {
     const std::vector<int> keys = voicing(chord);
-    const int velocity = score.harmony.velocity;
     const double end = start + chord.length;
     if (style == "pad") {
         for (const int key : keys) out.Note(chHarmony, start, chord.length, key, velocity);
@@ -363,11 +413,10 @@ void playHarmony(TEventWriter& out, const TScore& score, const std::string& styl
 }
 
 void playBass(TEventWriter& out, const TScore& score, const std::string& style, const TScoreChord& chord,
-              const TScoreChord* next, double start)
+              const TScoreChord* next, double start, int velocity)
 {
     const int root = bassKey(chord.bass);
     const int fifth = bassKey((chord.root + 7) % 12);
-    const int velocity = score.bass.velocity;
     const double end = start + chord.length;
     if (style == "root") {
         out.Note(chBass, start, chord.length - 0.05, root, velocity);
@@ -408,8 +457,16 @@ void playBass(TEventWriter& out, const TScore& score, const std::string& style, 
     }
 }
 
+// The pad holds the chord, spread: its root an octave below the rest.
+void playPad(TEventWriter& out, const TScoreChord& chord, double start, int velocity)
+{
+    std::vector<int> keys = voicing(chord);
+    keys.front() -= 12;
+    for (const int key : keys) out.Note(chPad, start, chord.length, key, velocity);
+}
+
 void playDrums(TEventWriter& out, const TScore& score, const std::map<std::string, std::string>& patterns,
-               double barStart)
+               double barStart, int partVelocity)
 {
     const int steps = score.meter * 4;
     for (const auto& [name, pattern] : patterns) {
@@ -420,7 +477,7 @@ void playDrums(TEventWriter& out, const TScore& score, const std::map<std::strin
             const char hit = pattern[at];
             if (hit == '.' || hit == '-') continue;
             const int velocity = hit == 'X' ? 124 : (hit == 'o' ? 62 : 96);
-            out.Note(kDrumChannel, barStart + step * 0.25, 0.2, key, velocity * score.drums.velocity / 96);
+            out.Note(kDrumChannel, barStart + step * 0.25, 0.2, key, velocity * partVelocity / 96);
         }
     }
 }
@@ -434,6 +491,8 @@ std::vector<TMidiEvent> ScoreEvents(const TScore& score)
     out.Setup(chCounter, score.counter);
     out.Setup(chHarmony, score.harmony);
     out.Setup(chBass, score.bass);
+    out.Setup(chPad, score.pad);
+    out.Setup(chDouble, score.dbl);
     out.Setup(kDrumChannel, score.drums);
 
     double start = 0.0;
@@ -447,24 +506,35 @@ std::vector<TMidiEvent> ScoreEvents(const TScore& score)
         if (f + 1 < score.form.size()) nextSectionChord = &score.sections.at(score.form[f + 1]).chords.front();
         else if (score.loops) nextSectionChord = &score.sections.at(score.form.front()).chords.front();
 
+        const auto plays = [&](const TScorePart& part, const char* name) { return part.used && !section.muted.contains(name); };
+        const auto velocity = [&](const TScorePart& part, const char* name) {
+            const auto own = section.velocity.find(name);
+            return own == section.velocity.end() ? part.velocity : own->second;
+        };
         for (std::size_t c = 0; c < section.chords.size(); ++c) {
             const TScoreChord& chord = section.chords[c];
             const TScoreChord* next = c + 1 < section.chords.size() ? &section.chords[c + 1] : nextSectionChord;
-            if (score.harmony.used) playHarmony(out, score, harmonyStyle, chord, start + chord.beat);
-            if (score.bass.used) playBass(out, score, bassStyle, chord, next, start + chord.beat);
+            if (plays(score.harmony, "harmony")) playHarmony(out, score, harmonyStyle, chord, start + chord.beat, velocity(score.harmony, "harmony"));
+            if (plays(score.bass, "bass")) playBass(out, score, bassStyle, chord, next, start + chord.beat, velocity(score.bass, "bass"));
+            if (plays(score.pad, "pad")) playPad(out, chord, start + chord.beat, velocity(score.pad, "pad"));
         }
-        if (score.melody.used) {
-            for (const TScoreNote& note : section.melody) out.Note(chMelody, start + note.beat, note.length, note.key, score.melody.velocity);
+        if (plays(score.melody, "melody")) {
+            for (const TScoreNote& note : section.melody) out.Note(chMelody, start + note.beat, note.length, note.key, velocity(score.melody, "melody"));
         }
-        if (score.counter.used) {
-            for (const TScoreNote& note : section.counter) out.Note(chCounter, start + note.beat, note.length, note.key, score.counter.velocity);
+        if (plays(score.dbl, "double")) {
+            for (const TScoreNote& note : section.melody) {
+                out.Note(chDouble, start + note.beat, note.length, note.key + 12 * score.dbl.octave, velocity(score.dbl, "double"));
+            }
         }
-        if (score.drums.used) {
+        if (plays(score.counter, "counter")) {
+            for (const TScoreNote& note : section.counter) out.Note(chCounter, start + note.beat, note.length, note.key, velocity(score.counter, "counter"));
+        }
+        if (plays(score.drums, "drums")) {
             const auto& patterns = section.hasDrums ? section.drums : score.drumPattern;
             const int bars = static_cast<int>(std::llround(section.beats / score.meter));
             for (int bar = 0; bar < bars; ++bar) {
                 const bool last = bar == bars - 1 && !section.fill.empty();
-                playDrums(out, score, last ? section.fill : patterns, start + bar * score.meter);
+                playDrums(out, score, last ? section.fill : patterns, start + bar * score.meter, velocity(score.drums, "drums"));
             }
         }
         start += section.beats;

@@ -2,12 +2,15 @@
 // the executable, as Ogg Vorbis: exactly the effects and tracks of the game's sound and
 // music tables. Effects are made from code, music is rendered from the scores in music/.
 // Only files whose recipe changed, or that are missing, are made again; --missing makes
-// only the missing ones (a quick check on every build), --all makes everything.
+// only the missing ones (a quick check on every build), --all makes everything, --only
+// makes one effect or track (by its name) while a sound is being worked on.
 //
-//   soundgen <data folder> <score folder> [--all | --missing]
+//   soundgen <data folder> <score folder> [--all | --missing | --only NAME]
 #include "Effects.h"
 #include "FluidRender.h"
+#include "Loudness.h"
 #include "Mastering.h"
+#include "MixTable.h"
 #include "OggEncode.h"
 #include "Score.h"
 #include "audio/MusicTable.h"
@@ -117,6 +120,10 @@ std::vector<std::string> tableMismatches(const fs::path& scores)
     for (const TSoundRow& row : kSoundTable) {
         const auto made = std::ranges::count_if(EffectRecipes(), [&](const TEffectRecipe& r) { return r.name.View() == row.Name; });
         if (made == 0) problems.push_back("the sound table's \"" + std::string(row.Name) + "\" has no recipe in Effects.cpp");
+        const auto climbs = std::ranges::count_if(EffectRecipes(), [&](const TEffectRecipe& r) { return r.name.View() == row.Name && r.makeTake; });
+        if (made == 1 && (row.Variants() > 1) != (climbs == 1)) {
+            problems.push_back("the recipe of \"" + std::string(row.Name) + "\" must make takes exactly when the sound table gives it steps of pitch");
+        }
         if (made > 1) problems.push_back("the sound \"" + std::string(row.Name) + "\" has more than one recipe");
     }
     for (const TMusicTrackRow& row : kMusicTracks) {
@@ -152,12 +159,50 @@ struct TJob {
     std::function<std::vector<std::uint8_t>(TFluidRenderer&)> make;
 };
 
+// Encodes, then decodes and measures what the game will play: a sound the encoder pushed
+// past its ceiling is turned down by the excess and encoded again.
+std::vector<std::uint8_t> encodeUnder(std::vector<float> samples, int channels, float quality, std::uint32_t serial,
+                                      double ceilingDbtp, double truePeakBefore)
+{
+    for (int round = 0;; ++round) {
+        std::vector<std::uint8_t> bytes = EncodeOggVorbis(samples, channels, quality, serial);
+        // Far enough under the ceiling, the encoder's small overshoots cannot reach it.
+        if (truePeakBefore < ceilingDbtp - 1.5 || round == 4) return bytes;
+        int decodedChannels = 0;
+        const std::vector<float> decoded = DecodeOggVorbis(bytes, decodedChannels);
+        const double heard = MeasureLoudness(decoded, decodedChannels).TruePeak;
+        if (heard <= ceilingDbtp - 0.05) return bytes;
+        const double gain = DbToGain(ceilingDbtp - 0.1 - heard);
+        for (float& s : samples) s = static_cast<float>(s * gain);
+        truePeakBefore += GainToDb(gain);
+    }
+}
+
 std::vector<std::uint8_t> makeEffect(const TEffectRecipe& recipe, TFluidRenderer& fluid)
 {
-    TMono sound = recipe.make(fluid);
-    TrimAndFade(sound, 0.002, 0.012);
-    NormaliseEffect(sound, recipe.loudestDb);
-    return EncodeOggVorbis(sound, 1, kEffectQuality, serialOf(recipe.name.View()));
+    const TSoundRow& row = kSoundTable[static_cast<std::size_t>(SoundRowIndex(recipe.name))];
+    const TMixTarget& mix = *FindMixTarget(kEffectMix, recipe.name.View());
+    // Each take at the effect's loudness; takes of a climbing effect stand one after another,
+    // each padded with silence to the length of the longest and a little more, so that the
+    // encoder's smear before one take's strike stays out of the end of the one before.
+    std::vector<TMono> takes;
+    double truePeak = -70.0;
+    for (int step = 0; step < row.PitchSteps; ++step) {
+        for (int take = 0; take < row.Takes; ++take) {
+            TMono sound = row.Variants() == 1 ? recipe.make(fluid) : recipe.makeTake(step, take);
+            TrimAndFade(sound, 0.002, 0.012);
+            truePeak = std::max(truePeak, SetLoudness(sound, 1, TLevelBy::Loudest400ms, mix.Lufs, mix.CeilingDbtp).TruePeak);
+            takes.push_back(std::move(sound));
+        }
+    }
+    std::size_t longest = 0;
+    for (const TMono& take : takes) longest = std::max(longest, take.size());
+    TMono file;
+    for (TMono& take : takes) {
+        if (takes.size() > 1) take.resize(longest + kSampleRate / 20, 0.0f);
+        file.insert(file.end(), take.begin(), take.end());
+    }
+    return encodeUnder(std::move(file), 1, kEffectQuality, serialOf(recipe.name.View()), mix.CeilingDbtp, truePeak);
 }
 
 std::vector<std::uint8_t> makeTrack(const std::string& name, const std::string& scoreText, TFluidRenderer& fluid)
@@ -168,12 +213,14 @@ std::vector<std::uint8_t> makeTrack(const std::string& name, const std::string& 
     } catch (const std::exception& error) {
         throw std::runtime_error("music/" + name + ".score: " + error.what());
     }
+    const TMixTarget& mix = *FindMixTarget(kMusicMix, name);
     const std::int64_t length = score.SampleAt(score.Beats());
     TStereo music = fluid.Render(ScoreEvents(score), length + static_cast<std::int64_t>(kTailSeconds * kSampleRate));
+    HighPassChannels(music.samples, 2, 35.0);
     if (score.loops) FoldLoopTail(music, length);
     else EndOneShot(music, 0.4);
-    NormaliseMusic(music, score.rmsDb);
-    return EncodeOggVorbis(music.samples, 2, kMusicQuality, serialOf(name));
+    const TLoudness level = SetLoudness(music.samples, 2, TLevelBy::WholePiece, mix.Lufs, mix.CeilingDbtp);
+    return encodeUnder(std::move(music.samples), 2, kMusicQuality, serialOf(name), mix.CeilingDbtp, level.TruePeak);
 }
 
 }  // namespace
@@ -181,7 +228,7 @@ std::vector<std::uint8_t> makeTrack(const std::string& name, const std::string& 
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: soundgen <data folder> <score folder> [--all | --missing]\n");
+        std::fprintf(stderr, "usage: soundgen <data folder> <score folder> [--all | --missing | --only NAME]\n");
         return 2;
     }
     const auto started = std::chrono::steady_clock::now();
@@ -190,6 +237,7 @@ int main(int argc, char** argv)
     const std::string option = argc > 3 ? argv[3] : "";
     const bool all = option == "--all";
     const bool missingOnly = option == "--missing";
+    const std::string only = option == "--only" && argc > 4 ? argv[4] : "";
 
     try {
         const std::vector<std::string> mismatches = tableMismatches(scores);
@@ -232,7 +280,11 @@ int main(int argc, char** argv)
             const auto known = manifest.find(job.manifestKey);
             const bool missing = !fs::exists(job.file);
             const bool stale = known == manifest.end() || known->second != job.fingerprint;
-            if (missing || (!missingOnly && (all || stale))) toMake.push_back(&job);
+            if (!only.empty()) {
+                if (job.file.stem() == only) toMake.push_back(&job);
+            } else if (missing || (!missingOnly && (all || stale))) {
+                toMake.push_back(&job);
+            }
         }
 
         std::atomic<std::size_t> nextJob = 0;
