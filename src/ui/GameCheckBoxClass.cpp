@@ -3,7 +3,7 @@
 #include "GameCursor.h"
 
 #include "engine/OmegaImageList.h"
-#include "platform/GameWindow.h"
+#include "platform/InputCodes.h"
 
 TGameCheckBox::TGameCheckBox(TOmegaImageList& images, TPlaySound playSound)
     : images_(images)

@@ -4,7 +4,7 @@
 
 #include "engine/GameRounding.h"
 #include "engine/OmegaImageList.h"
-#include "platform/GameWindow.h"
+#include "platform/InputCodes.h"
 
 #include <algorithm>
 

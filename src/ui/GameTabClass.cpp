@@ -2,7 +2,7 @@
 
 #include "GameCursor.h"
 
-#include "platform/GameWindow.h"
+#include "platform/InputCodes.h"
 
 TGameTab::TGameTab(TOmegaImageList& images)
     : images_(images)
