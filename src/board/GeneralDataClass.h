@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/GameFontTables.h"   // TGameFontKind, shared with the text components
+#include "engine/SharedGameTypes.h"  // FrameTime and the button kinds, shared with the widgets
 
 #include <array>
 #include <cstdint>
@@ -31,8 +32,6 @@ enum TTrophyKind : std::uint8_t {
 };
 enum TRelaxedMode : std::uint8_t { rmNotInitialized, rmYes, rmNo };
 enum TMoveDir : std::uint8_t { mdLeft, mdRight };
-enum TPositiveButtonKind : std::uint8_t { pbYes, pbOK };
-enum TNegativeButtonKind : std::uint8_t { nbNo, nbCancel };
 
 // Number of values of each stored enumeration, for range checks of what files hold.
 constexpr int kObjectiveCount = goSpiderHunt + 1;
@@ -192,5 +191,3 @@ using TCommonPosUpdateEvent = std::function<void(const void* sender, int x, int 
 extern int FruitKindCount;
 // The flower placed most recently in a locker, 1..6.
 extern int NewFlowerIndex;
-// Every clock of the board, its effects and the features adds this per frame, whatever time passed.
-constexpr int FrameTime = 30;

@@ -4,13 +4,13 @@
 #include "GameRounding.h"
 #include "ImageTable.h"
 #include "OmegaImageList.h"
+#include "SharedGameTypes.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr int kFrameTime = 30;
 constexpr int kFlyPixelsPerFrame = 45;
 constexpr int kScreenWidth = 800;
 constexpr int kScreenHeight = 600;
@@ -189,7 +189,7 @@ void TGameComment::Frame()
         }
         break;
     case Phase::Waving:
-        if (!WaveOnly) wavingClock_ += kFrameTime;
+        if (!WaveOnly) wavingClock_ += FrameTime;
         if (wavingClock_ >= WavingTime) {
             phase_ = Phase::Fading;
             if (OnWavingFinished) OnWavingFinished(*this, type_);

@@ -7,7 +7,7 @@
 #include "GameMenuWindowClass.h"
 
 #include "audio/PlaySound.h"
-#include "board/GeneralDataClass.h"
+#include "engine/SharedGameTypes.h"
 
 #include <functional>
 #include <string>

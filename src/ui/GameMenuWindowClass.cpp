@@ -1,6 +1,6 @@
 #include "GameMenuWindowClass.h"
 
-#include "board/GeneralDataClass.h"
+#include "engine/SharedGameTypes.h"
 #include "engine/OmegaImageList.h"
 
 #include <algorithm>
