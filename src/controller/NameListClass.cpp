@@ -1,6 +1,6 @@
 #include "NameListClass.h"
 
-#include "engine/Cp1252Text.h"
+#include "platform/Cp1252Text.h"
 #include "platform/InputCodes.h"
 #include "platform/PlatformError.h"
 

@@ -1,6 +1,6 @@
 #include "NameTyping.h"
 
-#include "Cp1252Text.h"
+#include "platform/Cp1252Text.h"
 #include "platform/InputCodes.h"
 
 bool IsNameCharacter(char byte)

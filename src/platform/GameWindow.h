@@ -62,6 +62,3 @@ private:
     TCursorShape cursor_ = TCursorShape::Arrow;
     bool fullScreen_ = false;
 };
-
-// Windows-1252 byte for a UTF-8 text-input string, 0 when there is none.
-char Cp1252FromUtf8Char(const char* utf8);

@@ -1,9 +1,9 @@
 #include "NameInputClass.h"
 
-#include "engine/Cp1252Text.h"
 #include "engine/GlobalGameTextClass.h"
 #include "engine/NameTyping.h"
 #include "engine/SharedGameTypes.h"
+#include "platform/Cp1252Text.h"
 #include "platform/InputCodes.h"
 
 TNameInput::TNameInput(TPlaySound playSound)
