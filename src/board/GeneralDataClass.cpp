@@ -57,22 +57,6 @@ int TSimpleObjectArray::Count() const
     return count;
 }
 
-void WriteInt32(std::int32_t value, std::uint8_t* out)
-{
-    const auto bits = static_cast<std::uint32_t>(value);
-    out[0] = static_cast<std::uint8_t>(bits);
-    out[1] = static_cast<std::uint8_t>(bits >> 8);
-    out[2] = static_cast<std::uint8_t>(bits >> 16);
-    out[3] = static_cast<std::uint8_t>(bits >> 24);
-}
-
-std::int32_t ReadInt32(const std::uint8_t* in)
-{
-    const std::uint32_t bits = static_cast<std::uint32_t>(in[0]) | (static_cast<std::uint32_t>(in[1]) << 8) |
-                               (static_cast<std::uint32_t>(in[2]) << 16) | (static_cast<std::uint32_t>(in[3]) << 24);
-    return static_cast<std::int32_t>(bits);
-}
-
 void WriteTile(const TTileObject& tile, std::uint8_t* out)
 {
     out[kKindAt] = tile.Kind;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/GameFontTables.h"   // TGameFontKind, shared with the text components
+#include "engine/LittleEndian.h"     // the byte order of the records below
 #include "engine/SharedGameTypes.h"  // FrameTime and the button kinds, shared with the widgets
 
 #include <array>
@@ -175,9 +176,6 @@ void WriteMask(const TSimpleObjectArray& mask, std::uint8_t* out);   // 100 byte
 TSimpleObjectArray ReadMask(const std::uint8_t* in);                 // any non-zero byte is set
 void WriteSwappedObjects(const TSwappedObjectsData& data, std::uint8_t* out);   // 26 bytes
 void WriteHintTiles(const THintTilesPos& hint, std::uint8_t* out);               // 16 bytes
-
-void WriteInt32(std::int32_t value, std::uint8_t* out);
-std::int32_t ReadInt32(const std::uint8_t* in);
 
 // ---- Shared event types ----
 
