@@ -20,7 +20,7 @@ TGameBoard::TGameBoard(TOmegaImageList& images)
         tile = TTileObject{};
         tile.Kind = okLocker;
         tile.LockerStyle = static_cast<std::uint8_t>(Random(3) + 1);
-        tile.Content = static_cast<std::uint8_t>(Random(FruitKindCount) + 1);
+        tile.Content = static_cast<std::uint8_t>(Random(FruitKindsInPlay()) + 1);
     }
     wormEating_.SetSeq("AABBCCDDEEFFGGHHHH");
     wormEating_.Looped = true;
@@ -62,7 +62,7 @@ void TGameBoard::RandomizeContents()
     // A new board is dealt from the clock, so no two level starts look alike.
     Randomize();
     for (TTileObject& tile : board_.Tiles) {
-        tile.Content = static_cast<std::uint8_t>(Random(FruitKindCount) + 1);
+        tile.Content = static_cast<std::uint8_t>(Random(FruitKindsInPlay()) + 1);
         tile.BlasterColor = 1;
     }
     ResetHintTimers();

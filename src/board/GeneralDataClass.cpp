@@ -5,6 +5,8 @@ int NewFlowerIndex = 1;
 
 namespace {
 
+constexpr int kFruitColours = 6;
+
 // Offsets of a tile record.
 constexpr int kKindAt = 0;
 constexpr int kLockerStyleAt = 1;
@@ -23,6 +25,11 @@ void writePoint(TPoint p, std::uint8_t* out)
 }
 
 }  // namespace
+
+int FruitKindsInPlay()
+{
+    return FruitKindCount < 1 ? 1 : (FruitKindCount > kFruitColours ? kFruitColours : FruitKindCount);
+}
 
 TPoint TilePixel(TPoint tile, int left, int top)
 {

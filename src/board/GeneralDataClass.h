@@ -187,5 +187,7 @@ using TCommonPosUpdateEvent = std::function<void(const void* sender, int x, int 
 
 // Fruit colours in play, 1..6: starts at 5 and is set from every level file.
 extern int FruitKindCount;
+// FruitKindCount as the board deals it, held to 1..6 whatever was stored: read it through here.
+int FruitKindsInPlay();
 // The flower placed most recently in a locker, 1..6.
 extern int NewFlowerIndex;
