@@ -13,6 +13,7 @@ protected:
     ~GameRandom() override
     {
         SetRandomScript(nullptr);
+        SetLooksRandomScript(nullptr);
         SetRandomClock(nullptr);
     }
 };
@@ -64,6 +65,28 @@ TEST_F(GameRandom, AScriptReplacesTheGeneratorAndIsKeptInRange)
     EXPECT_EQ(asked, (std::vector<int>{10, 5}));
     SetRandomScript([](int) { return -1; });
     EXPECT_EQ(Random(4), 3);
+}
+
+// The look's generator replays from its own seed and leaves the game's dice where they were.
+TEST_F(GameRandom, LooksRollTheirOwnGenerator)
+{
+    const auto roll = [](auto random) {
+        std::vector<int> values;
+        for (int i = 0; i < 20; ++i) values.push_back(random(1000));
+        return values;
+    };
+    RandomSeed(42);
+    const std::vector<int> game = roll(Random);
+    LooksRandomSeed(7);
+    const std::vector<int> looks = roll(LooksRandom);
+
+    RandomSeed(42);
+    LooksRandomSeed(7);
+    EXPECT_EQ(roll(LooksRandom), looks);
+    EXPECT_EQ(roll(Random), game);
+    EXPECT_EQ(LooksRandom(0), 0);
+    SetRandomScript([](int) { return 3; });
+    EXPECT_NE(roll(LooksRandom), std::vector<int>(20, 3)) << "the game's script does not reach the looks";
 }
 
 TEST(GameRounding, HalvesGoToTheEvenNeighbour)
