@@ -19,7 +19,7 @@ int TGameButton::Tile() const
     return 0;
 }
 
-void TGameButton::Draw()
+void TGameButton::Draw() const
 {
     if (!Visible) return;
     TImageListItem* image = images_.Find(ImageName);

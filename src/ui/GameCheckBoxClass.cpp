@@ -11,7 +11,7 @@ TGameCheckBox::TGameCheckBox(TOmegaImageList& images, TPlaySound playSound)
 {
 }
 
-void TGameCheckBox::Draw()
+void TGameCheckBox::Draw() const
 {
     if (TImageListItem* image = images_.Find(ImageName)) image->Draw(Left, Top, Tile());
 }

@@ -59,7 +59,7 @@ private:
 
     bool answering() const;
     void placeButtons(TWindowPos pos);
-    void drawTexts();
+    void drawTexts() const;
 
     TGlobalGameText& text_;
     TGameMenuWindow window_;

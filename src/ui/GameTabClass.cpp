@@ -9,7 +9,7 @@ TGameTab::TGameTab(TOmegaImageList& images)
 {
 }
 
-void TGameTab::Draw()
+void TGameTab::Draw() const
 {
     if (TImageListItem* image = images_.Find(ImageName)) image->Draw(Left, Top, Tile());
 }
