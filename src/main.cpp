@@ -1,5 +1,4 @@
 // Verdalune: opens the game window, starts the controller and runs the frame loop.
-#include "audio/NullAudio.h"
 #include "controller/FrameLoop.h"
 #include "controller/MainForm.h"
 #include "platform/Clock.h"
@@ -7,6 +6,7 @@
 #include "platform/GameWindow.h"
 #include "platform/MessageBox.h"
 #include "platform/MixerAudio.h"
+#include "platform/NullAudio.h"
 #include "platform/PlatformError.h"
 #include "platform/SaveFiles.h"
 

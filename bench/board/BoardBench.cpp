@@ -4,7 +4,7 @@
 #include "engine/GameRandom.h"
 #include "engine/OmegaImageList.h"
 #include "engine/OmegaScreen.h"
-#include "platform/GameWindow.h"
+#include "platform/InputCodes.h"
 #include "platform/RenderDevice.h"
 #include "support/PipelineDriver.h"
 

@@ -1,9 +1,9 @@
 // Start-up cost of the real game, headless: time from program start to the first drawn
 // frame, time until every image of the main folder is loaded (frames run back to back, so
 // the logo cards cost only their drawing, not their show time), and peak memory after.
-#include "audio/NullAudio.h"
 #include "controller/MainForm.h"
 #include "platform/Clock.h"
+#include "platform/NullAudio.h"
 #include "platform/RenderDevice.h"
 #include "platform/SaveFiles.h"
 

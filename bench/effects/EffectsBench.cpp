@@ -7,7 +7,7 @@
 #include "engine/LoadedImageListClass.h"
 #include "engine/OmegaImageList.h"
 #include "engine/OmegaScreen.h"
-#include "platform/GameWindow.h"
+#include "platform/InputCodes.h"
 #include "platform/RenderDevice.h"
 #include "sandbox/SandboxBoard.h"
 

@@ -2,8 +2,8 @@
 // old one out and the new one in, frame by frame, so scenes can ask for their music freely.
 #pragma once
 
-#include "AudioBackend.h"
 #include "MusicTable.h"
+#include "platform/AudioBackend.h"
 
 #include <array>
 #include <string>

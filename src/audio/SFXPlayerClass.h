@@ -3,8 +3,8 @@
 // breaking, score counting) get five voices; every other effect restarts its single voice.
 #pragma once
 
-#include "AudioBackend.h"
 #include "SoundTable.h"
+#include "platform/AudioBackend.h"
 
 #include <array>
 #include <string>

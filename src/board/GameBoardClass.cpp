@@ -10,6 +10,9 @@ namespace {
 constexpr int kShakeHoldTime = 500;
 constexpr double kBounceDamping = 0.77;
 constexpr double kBounceSpeed = 0.23;
+constexpr int kSelectionAlphaStep = 10;
+constexpr int kSelectionAlphaMin = 150;
+constexpr int kSelectionAlphaMax = 255;
 
 }  // namespace
 
@@ -20,7 +23,7 @@ TGameBoard::TGameBoard(TOmegaImageList& images)
         tile = TTileObject{};
         tile.Kind = okLocker;
         tile.LockerStyle = static_cast<std::uint8_t>(Random(3) + 1);
-        tile.Content = static_cast<std::uint8_t>(Random(FruitKindCount) + 1);
+        tile.Content = static_cast<std::uint8_t>(Random(FruitKindsInPlay()) + 1);
     }
     wormEating_.SetSeq("AABBCCDDEEFFGGHHHH");
     wormEating_.Looped = true;
@@ -33,6 +36,7 @@ void TGameBoard::ResetForLevel()
     altRefill_ = false;
     hideSelection();
     shakeAmp_.fill(0);
+    jitter_.fill(0);
     hintShowing_ = false;
     hintMarks_ = TSimpleObjectArray{};
     noMatchTimer_ = 0;
@@ -53,6 +57,7 @@ void TGameBoard::LoadBoard(const TBoardData& data)
         tileState_[static_cast<std::size_t>(i)] =
             board_.Tiles[static_cast<std::size_t>(i)].Kind == okUnused ? kTileStopper : kTileIdle;
     shakeAmp_.fill(0);
+    jitter_.fill(0);
     hideSelection();
     dragging_ = false;
 }
@@ -62,7 +67,7 @@ void TGameBoard::RandomizeContents()
     // A new board is dealt from the clock, so no two level starts look alike.
     Randomize();
     for (TTileObject& tile : board_.Tiles) {
-        tile.Content = static_cast<std::uint8_t>(Random(FruitKindCount) + 1);
+        tile.Content = static_cast<std::uint8_t>(Random(FruitKindsInPlay()) + 1);
         tile.BlasterColor = 1;
     }
     ResetHintTimers();
@@ -72,14 +77,27 @@ void TGameBoard::RandomizeContents()
 void TGameBoard::ProcessFrame()
 {
     if (!CanDraw || !Visible) return;
+    advanceBeforeDrawing();
+    Draw();
+    advanceAfterDrawing();
+}
+
+void TGameBoard::advanceBeforeDrawing()
+{
     // Uni colour, worm timers and the blaster wave advance first (specials and enemies).
     advanceShake();
+    rollJitter();
     // Hint, no-match and no-more-moves timers advance here.
     advanceBounce();
     markFalls();
     moveFalls();
-    draw();
-    // Hint display runs here, over the board.
+    wormEating_.Step();
+    wormEatingTile_ = wormEating_.Current();
+}
+
+void TGameBoard::advanceAfterDrawing()
+{
+    pulseSelection();
     advancePostDrop();
 }
 
@@ -111,6 +129,13 @@ void TGameBoard::advanceShake()
         if (amplitude > 0) --amplitude;
 }
 
+// Only the look shakes, so the jitter never takes the game's dice.
+void TGameBoard::rollJitter()
+{
+    for (int i = 0; i < kTileCount; ++i)
+        jitter_[static_cast<std::size_t>(i)] = LooksRandom(shakeAmp_[static_cast<std::size_t>(i)]);
+}
+
 void TGameBoard::advanceBounce()
 {
     for (TBounce& b : bounce_) {
@@ -132,6 +157,25 @@ void TGameBoard::advanceBounce()
                 b.High -= kBounceDamping;
                 if (b.Low > b.High) b.State = 0;
             }
+        }
+    }
+}
+
+// The frame breathes between faint and full, one step for each frame it was drawn.
+void TGameBoard::pulseSelection()
+{
+    if (!selectionShown_ || !IsOnBoard(selectedPos_)) return;
+    if (selectionRising_) {
+        selectionAlpha_ += kSelectionAlphaStep;
+        if (selectionAlpha_ > kSelectionAlphaMax) {
+            selectionAlpha_ = kSelectionAlphaMax;
+            selectionRising_ = false;
+        }
+    } else {
+        selectionAlpha_ -= kSelectionAlphaStep;
+        if (selectionAlpha_ < kSelectionAlphaMin) {
+            selectionAlpha_ = kSelectionAlphaMin;
+            selectionRising_ = true;
         }
     }
 }

@@ -94,8 +94,11 @@ public:
     void ResetForLevel();
     void LoadBoard(const TBoardData& data);
     void RandomizeContents();
-    // Advances every board timer and falling tile and draws the board, once per frame.
+    // Once per frame: advances every board timer and falling tile, draws the board, then lets
+    // the selection frame breathe and the post-drop check run.
     void ProcessFrame();
+    // Draws the board as it stands and changes nothing, so it may run any number of times.
+    void Draw() const;
 
     // ---- Input, selection and swap (GameBoardInput.cpp) ----
     void MouseDown(int x, int y, int button);   // kMouseLeft, kMouseRight, kMouseMiddle
@@ -191,17 +194,20 @@ private:
     void advancePostDrop();
 
     // GameBoardClass.cpp
+    void advanceBeforeDrawing();
+    void advanceAfterDrawing();
     void advanceShake();
+    void rollJitter();
     void advanceBounce();
+    void pulseSelection();
     void landColumn(int x);
 
     // GameBoardDraw.cpp
     struct TBoardImages;
-    void draw();
-    void drawLockersAndFloors(const TBoardImages& images);
-    void drawContents(const TBoardImages& images);
-    void drawWebs(const TBoardImages& images);
-    void drawSelection(const TBoardImages& images);
+    void drawLockersAndFloors(const TBoardImages& images) const;
+    void drawContents(const TBoardImages& images) const;
+    void drawWebs(const TBoardImages& images) const;
+    void drawSelection(const TBoardImages& images) const;
     bool isHintTile(int x, int y) const;
     int jitter(int x, int y) const;
     int bounceOffset(int x, int y) const;
@@ -222,6 +228,7 @@ private:
     bool dragging_ = false;
 
     std::array<int, kTileCount> shakeAmp_{};
+    std::array<int, kTileCount> jitter_{};   // this frame's shake offset of each tile, 0..amplitude-1
     int shakeTimer_ = 0;
     std::array<TBounce, kTileCount> bounce_{};
 
@@ -245,4 +252,5 @@ private:
 
     int uniColor_ = 1;
     TAnimData wormEating_;
+    int wormEatingTile_ = 0;   // the overlay's tile this frame, read by the drawing
 };

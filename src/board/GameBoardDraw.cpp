@@ -2,18 +2,9 @@
 // floors, contents, webs, then the selection frame.
 #include "GameBoardClass.h"
 
-#include "engine/GameRandom.h"
 #include "engine/GameRounding.h"
 #include "engine/ImageTable.h"
 #include "engine/OmegaImageList.h"
-
-namespace {
-
-constexpr int kSelectionAlphaStep = 10;
-constexpr int kSelectionAlphaMin = 150;
-constexpr int kSelectionAlphaMax = 255;
-
-}  // namespace
 
 // Looked up once per frame: images come and go with the scenes, so pointers are not kept.
 struct TGameBoard::TBoardImages {
@@ -32,8 +23,9 @@ struct TGameBoard::TBoardImages {
     TImageListItem* TileSelection;
 };
 
-void TGameBoard::draw()
+void TGameBoard::Draw() const
 {
+    if (!CanDraw || !Visible) return;
     const TBoardImages images{
         images_.Find(Img("Lockers")),       images_.Find(Img("SpecialLockerMark")),
         images_.Find(Img("FruitsInside")),  images_.Find(Img("FruitsEaten")),
@@ -44,11 +36,11 @@ void TGameBoard::draw()
         images_.Find(Img("TileSelection")),
     };
     drawLockersAndFloors(images);
-    wormEating_.Step();
     drawContents(images);
     // Popped uni bubbles are drawn here, between contents and webs.
     drawWebs(images);
     drawSelection(images);
+    // The hint display is drawn here, over the board.
 }
 
 bool TGameBoard::isHintTile(int x, int y) const
@@ -58,7 +50,7 @@ bool TGameBoard::isHintTile(int x, int y) const
 
 int TGameBoard::jitter(int x, int y) const
 {
-    return Random(shakeAmp_[static_cast<std::size_t>(TileIndex(x, y))]);
+    return jitter_[static_cast<std::size_t>(TileIndex(x, y))];
 }
 
 int TGameBoard::bounceOffset(int x, int y) const
@@ -71,7 +63,7 @@ int TGameBoard::dropOffset(int x, int y) const
     return state(x, y) == kTileDropping ? board_.At(x, y).DropOffset : 0;
 }
 
-void TGameBoard::drawLockersAndFloors(const TBoardImages& images)
+void TGameBoard::drawLockersAndFloors(const TBoardImages& images) const
 {
     if (!images.Lockers) return;
     // The hint draws its own pair lifted, when it shows lockers.
@@ -96,7 +88,7 @@ void TGameBoard::drawLockersAndFloors(const TBoardImages& images)
         }
 }
 
-void TGameBoard::drawContents(const TBoardImages& images)
+void TGameBoard::drawContents(const TBoardImages& images) const
 {
     for (int x = kBoardSize; x >= 1; --x)
         for (int y = 1; y <= kBoardSize; ++y) {
@@ -125,11 +117,11 @@ void TGameBoard::drawContents(const TBoardImages& images)
             }
             if (image) image->Draw(x0, y0, frame);
             if (tile.FruitBomb == 1 && images.FruitBomb) images.FruitBomb->Draw(x0 + 4, y0 + 7, SharedPulseFrame);
-            if (tile.WormState == 1 && images.WormEating) images.WormEating->Draw(x0, y0, wormEating_.Current());
+            if (tile.WormState == 1 && images.WormEating) images.WormEating->Draw(x0, y0, wormEatingTile_);
         }
 }
 
-void TGameBoard::drawWebs(const TBoardImages& images)
+void TGameBoard::drawWebs(const TBoardImages& images) const
 {
     if (!images.Web) return;
     for (int x = kBoardSize; x >= 1; --x)
@@ -141,7 +133,7 @@ void TGameBoard::drawWebs(const TBoardImages& images)
         }
 }
 
-void TGameBoard::drawSelection(const TBoardImages& images)
+void TGameBoard::drawSelection(const TBoardImages& images) const
 {
     if (!selectionShown_ || !IsOnBoard(selectedPos_)) return;
     if (images.TileSelection) {
@@ -149,19 +141,5 @@ void TGameBoard::drawSelection(const TBoardImages& images)
         const int y0 = Top + kTilePixels * (selectedPos_.Y - 1) + bounceOffset(selectedPos_.X, selectedPos_.Y);
         images.TileSelection->DrawColor(x0 + 1, y0 - 2, 0, 0.5f, 0.5f, 1, 1, 255, 255, 255, selectionAlpha_,
                                         selectionAlternate_ ? 1 : 0, 0);
-    }
-    // The frame breathes between faint and full while it is shown.
-    if (selectionRising_) {
-        selectionAlpha_ += kSelectionAlphaStep;
-        if (selectionAlpha_ > kSelectionAlphaMax) {
-            selectionAlpha_ = kSelectionAlphaMax;
-            selectionRising_ = false;
-        }
-    } else {
-        selectionAlpha_ -= kSelectionAlphaStep;
-        if (selectionAlpha_ < kSelectionAlphaMin) {
-            selectionAlpha_ = kSelectionAlphaMin;
-            selectionRising_ = true;
-        }
     }
 }

@@ -1,7 +1,7 @@
 // TGameBoard: the mouse, the selection, and how a second click becomes a swap request.
 #include "GameBoardClass.h"
 
-#include "platform/GameWindow.h"
+#include "platform/InputCodes.h"
 
 #include <cstdlib>
 #include <utility>

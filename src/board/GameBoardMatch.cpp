@@ -9,11 +9,6 @@ constexpr int kFallStepLimit = kTilePixels;   // a falling tile moves on one row
 constexpr int kPostDropDelay = 300;
 constexpr int kFlowerCount = 6;
 
-int fruitKinds()
-{
-    return FruitKindCount < 1 ? 1 : (FruitKindCount > 6 ? 6 : FruitKindCount);
-}
-
 bool isCollectedOnSight(const TTileObject& tile)
 {
     return tile.Kind == okFruit &&
@@ -72,7 +67,7 @@ bool TGameBoard::HasAnyGroup(const TBoardData& data) const
 {
     for (int style = 1; style <= 3; ++style)
         if (GroupMask(data, okLocker, style).Any()) return true;
-    for (int colour = 1; colour <= fruitKinds(); ++colour)
+    for (int colour = 1; colour <= FruitKindsInPlay(); ++colour)
         if (GroupMask(data, okFruit, colour).Any()) return true;
     return false;
 }
@@ -148,7 +143,7 @@ void TGameBoard::FruitGroupCheck()
     TSimpleObjectArray grouped;
     // A tile is treated once per check: a webbed flower loses its web and waits for the next check.
     TSimpleObjectArray treated;
-    for (int colour = 1; colour <= fruitKinds(); ++colour) {
+    for (int colour = 1; colour <= FruitKindsInPlay(); ++colour) {
         const TSimpleObjectArray mask = GroupMask(board_, okFruit, colour);
         for (int x = 1; x <= kBoardSize; ++x)
             for (int y = 1; y <= kBoardSize; ++y) {
@@ -298,7 +293,7 @@ void TGameBoard::advancePostDrop()
 void TGameBoard::makeNewTile(int x, int y)
 {
     TTileObject& tile = board_.At(x, y);
-    const int kinds = fruitKinds();
+    const int kinds = FruitKindsInPlay();
     tile.Kind = okLocker;
     tile.Content = static_cast<std::uint8_t>(Random(kinds) + 1);
     tile.Web = 0;

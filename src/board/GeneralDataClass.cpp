@@ -5,6 +5,8 @@ int NewFlowerIndex = 1;
 
 namespace {
 
+constexpr int kFruitColours = 6;
+
 // Offsets of a tile record.
 constexpr int kKindAt = 0;
 constexpr int kLockerStyleAt = 1;
@@ -23,6 +25,11 @@ void writePoint(TPoint p, std::uint8_t* out)
 }
 
 }  // namespace
+
+int FruitKindsInPlay()
+{
+    return FruitKindCount < 1 ? 1 : (FruitKindCount > kFruitColours ? kFruitColours : FruitKindCount);
+}
 
 TPoint TilePixel(TPoint tile, int left, int top)
 {
@@ -55,22 +62,6 @@ int TSimpleObjectArray::Count() const
     int count = 0;
     for (const bool cell : Cells) count += cell ? 1 : 0;
     return count;
-}
-
-void WriteInt32(std::int32_t value, std::uint8_t* out)
-{
-    const auto bits = static_cast<std::uint32_t>(value);
-    out[0] = static_cast<std::uint8_t>(bits);
-    out[1] = static_cast<std::uint8_t>(bits >> 8);
-    out[2] = static_cast<std::uint8_t>(bits >> 16);
-    out[3] = static_cast<std::uint8_t>(bits >> 24);
-}
-
-std::int32_t ReadInt32(const std::uint8_t* in)
-{
-    const std::uint32_t bits = static_cast<std::uint32_t>(in[0]) | (static_cast<std::uint32_t>(in[1]) << 8) |
-                               (static_cast<std::uint32_t>(in[2]) << 16) | (static_cast<std::uint32_t>(in[3]) << 24);
-    return static_cast<std::int32_t>(bits);
 }
 
 void WriteTile(const TTileObject& tile, std::uint8_t* out)

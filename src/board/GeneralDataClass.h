@@ -4,6 +4,8 @@
 #pragma once
 
 #include "engine/GameFontTables.h"   // TGameFontKind, shared with the text components
+#include "engine/LittleEndian.h"     // the byte order of the records below
+#include "engine/SharedGameTypes.h"  // FrameTime and the button kinds, shared with the widgets
 
 #include <array>
 #include <cstdint>
@@ -31,8 +33,6 @@ enum TTrophyKind : std::uint8_t {
 };
 enum TRelaxedMode : std::uint8_t { rmNotInitialized, rmYes, rmNo };
 enum TMoveDir : std::uint8_t { mdLeft, mdRight };
-enum TPositiveButtonKind : std::uint8_t { pbYes, pbOK };
-enum TNegativeButtonKind : std::uint8_t { nbNo, nbCancel };
 
 // Number of values of each stored enumeration, for range checks of what files hold.
 constexpr int kObjectiveCount = goSpiderHunt + 1;
@@ -177,9 +177,6 @@ TSimpleObjectArray ReadMask(const std::uint8_t* in);                 // any non-
 void WriteSwappedObjects(const TSwappedObjectsData& data, std::uint8_t* out);   // 26 bytes
 void WriteHintTiles(const THintTilesPos& hint, std::uint8_t* out);               // 16 bytes
 
-void WriteInt32(std::int32_t value, std::uint8_t* out);
-std::int32_t ReadInt32(const std::uint8_t* in);
-
 // ---- Shared event types ----
 
 // The sender differs per component and is only ever compared, never looked into.
@@ -190,7 +187,7 @@ using TCommonPosUpdateEvent = std::function<void(const void* sender, int x, int 
 
 // Fruit colours in play, 1..6: starts at 5 and is set from every level file.
 extern int FruitKindCount;
+// FruitKindCount as the board deals it, held to 1..6 whatever was stored: read it through here.
+int FruitKindsInPlay();
 // The flower placed most recently in a locker, 1..6.
 extern int NewFlowerIndex;
-// Every clock of the board, its effects and the features adds this per frame, whatever time passed.
-constexpr int FrameTime = 30;

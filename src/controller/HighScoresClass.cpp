@@ -1,6 +1,6 @@
 #include "HighScoresClass.h"
 
-#include "engine/Cp1252Text.h"
+#include "platform/Cp1252Text.h"
 #include "platform/PlatformError.h"
 
 #include <algorithm>

@@ -129,7 +129,7 @@ void TMovePipeline::GroupingEffectComplete(const TBoardData& board, const TSimpl
 void TMovePipeline::GroundHit(int fruitColorIdx, int horzTilePos)
 {
     // Only a fruit colour counts; a flower blown off the board lands without a score.
-    if (fruitColorIdx < 1 || fruitColorIdx > FruitKindCount) return;
+    if (fruitColorIdx < 1 || fruitColorIdx > FruitKindsInPlay()) return;
     if (scoring_) scoring_->FruitLanded(fruitColorIdx, horzTilePos);
 }
 

@@ -1,7 +1,7 @@
 #include "NameListClass.h"
 
-#include "engine/Cp1252Text.h"
-#include "platform/GameWindow.h"
+#include "platform/Cp1252Text.h"
+#include "platform/InputCodes.h"
 #include "platform/PlatformError.h"
 
 #include <utility>

@@ -1,6 +1,6 @@
 #include "PlayerNames.h"
 
-#include "engine/Cp1252Text.h"
+#include "platform/Cp1252Text.h"
 
 namespace {
 

@@ -11,19 +11,6 @@ constexpr int kMaxBadCopies = 999;
 
 }  // namespace
 
-void PutInt32(std::vector<std::uint8_t>& bytes, int offset, std::int32_t value)
-{
-    const auto bits = static_cast<std::uint32_t>(value);
-    for (int i = 0; i < 4; ++i) bytes.at(static_cast<std::size_t>(offset + i)) = std::uint8_t(bits >> (8 * i));
-}
-
-std::int32_t GetInt32(const std::vector<std::uint8_t>& bytes, int offset)
-{
-    std::uint32_t bits = 0;
-    for (int i = 0; i < 4; ++i) bits |= std::uint32_t(bytes.at(static_cast<std::size_t>(offset + i))) << (8 * i);
-    return static_cast<std::int32_t>(bits);
-}
-
 void PutShortString(std::vector<std::uint8_t>& bytes, int offset, int capacity, const std::string& text)
 {
     const std::size_t length = std::min(text.size(), static_cast<std::size_t>(capacity));

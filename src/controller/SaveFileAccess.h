@@ -2,6 +2,8 @@
 // file that may be missing, writing with the failure reported, and keeping a bad file aside.
 #pragma once
 
+#include "engine/LittleEndian.h"   // PutInt32, GetInt32
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -13,8 +15,6 @@ class TSaveFiles;
 // Raised with the file and the reason when a save file cannot be read or written.
 using TSaveFileErrorEvent = std::function<void(const std::string& path, const std::string& reason)>;
 
-void PutInt32(std::vector<std::uint8_t>& bytes, int offset, std::int32_t value);
-std::int32_t GetInt32(const std::vector<std::uint8_t>& bytes, int offset);
 // A short string: a length byte, then `capacity` bytes of which the first `length` count.
 void PutShortString(std::vector<std::uint8_t>& bytes, int offset, int capacity, const std::string& text);
 // Nothing when the length byte exceeds the capacity.

@@ -204,7 +204,7 @@ void TFallingFruits::advance(std::size_t index)
     if (now.State != 2) drawFruit(now, drawX, drawY);
 }
 
-void TFallingFruits::drawFruit(const TFruit& fruit, int x, int y)
+void TFallingFruits::drawFruit(const TFruit& fruit, int x, int y) const
 {
     // A flower blown off the board keeps its own look.
     const bool flower = fruit.Content == kFlower;

@@ -61,7 +61,7 @@ private:
     void addFruit(const TTileObject& tile, int x, int y);
     int takeSlot();
     void advance(std::size_t index);
-    void drawFruit(const TFruit& fruit, int x, int y);
+    void drawFruit(const TFruit& fruit, int x, int y) const;
     void playBounce();
 
     TOmegaImageList& images_;

@@ -83,13 +83,14 @@ void TGroupedFruitsEffect::reportCollected()
             }
 }
 
-void TGroupedFruitsEffect::drawTile(int x, int y, int count)
+void TGroupedFruitsEffect::drawTile(int x, int y, int count) const
 {
     const TTileObject& content = snapshot_.At(x, y);
     const int step = (count < 1 ? 1 : (count > kSwellFrames ? kSwellFrames : count)) - 1;
     const TPoint at = TilePixel(TPoint{x, y}, BoardLeft, BoardTop);
-    const int px = at.X - 3 + kSwell[step][0] + Random(2) - Random(2);
-    const int py = at.Y - 3 + kSwell[step][1] + Random(2) - Random(2);
+    // The tremble is only a look: it never takes the game's dice.
+    const int px = at.X - 3 + kSwell[step][0] + LooksRandom(2) - LooksRandom(2);
+    const int py = at.Y - 3 + kSwell[step][1] + LooksRandom(2) - LooksRandom(2);
     std::string_view name = Img("FruitsOutsideBig");
     int frame = content.Content - 1;
     if (isTool(content.Content)) {

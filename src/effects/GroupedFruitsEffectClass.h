@@ -39,7 +39,7 @@ private:
         bool Grouped = false;
         int Count = 0;
     };
-    void drawTile(int x, int y, int count);
+    void drawTile(int x, int y, int count) const;
     void reportCollected();
 
     TOmegaImageList& images_;

@@ -118,7 +118,7 @@ void TOpeningLockers::ProcessFrame()
         }
 }
 
-void TOpeningLockers::drawTile(int x, int y, const TTile& tile)
+void TOpeningLockers::drawTile(int x, int y, const TTile& tile) const
 {
     const TTileObject& content = snapshot_.At(x, y);
     const TPoint at = TilePixel(TPoint{x, y}, BoardLeft, BoardTop);

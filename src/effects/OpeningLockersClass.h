@@ -47,7 +47,7 @@ private:
         bool PiecesSent = false;
         int Batch = 1;
     };
-    void drawTile(int x, int y, const TTile& tile);
+    void drawTile(int x, int y, const TTile& tile) const;
 
     TOmegaImageList& images_;
     TBoardData snapshot_;

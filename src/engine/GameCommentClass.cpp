@@ -4,13 +4,13 @@
 #include "GameRounding.h"
 #include "ImageTable.h"
 #include "OmegaImageList.h"
+#include "SharedGameTypes.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr int kFrameTime = 30;
 constexpr int kFlyPixelsPerFrame = 45;
 constexpr int kScreenWidth = 800;
 constexpr int kScreenHeight = 600;
@@ -189,7 +189,7 @@ void TGameComment::Frame()
         }
         break;
     case Phase::Waving:
-        if (!WaveOnly) wavingClock_ += kFrameTime;
+        if (!WaveOnly) wavingClock_ += FrameTime;
         if (wavingClock_ >= WavingTime) {
             phase_ = Phase::Fading;
             if (OnWavingFinished) OnWavingFinished(*this, type_);
@@ -205,15 +205,25 @@ void TGameComment::Frame()
         break;
     }
     // The handler may have shown a new word or hidden this one.
-    if (phase_ != Phase::Idle) drawLetters();
+    if (phase_ == Phase::Idle) return;
+    waveLetters();
+    drawLetters();
 }
 
-void TGameComment::drawLetters()
+// Each letter moves on one place of the wave in every frame it is shown.
+void TGameComment::waveLetters()
 {
-    const int* wave = ShiftAdjListKind == slShorter ? kWaveShorter : kWaveNormal;
     for (std::size_t i = 0; i < text_.size(); ++i) {
         Letter& letter = letters_[i];
         letter.WaveIndex = letter.WaveIndex % 8 + 1;
+    }
+}
+
+void TGameComment::drawLetters() const
+{
+    const int* wave = ShiftAdjListKind == slShorter ? kWaveShorter : kWaveNormal;
+    for (std::size_t i = 0; i < text_.size(); ++i) {
+        const Letter& letter = letters_[i];
         images_.DrawSmooth(LettersImg, RoundHalfEven(letter.X), RoundHalfEven(letter.Y + wave[letter.WaveIndex - 1]),
                            0, 0, 0, LetterSizeRatio, LetterSizeRatio, 255, 255, 255, letter.Alpha,
                            FontGlyph(FontKind, text_[i]));

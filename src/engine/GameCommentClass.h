@@ -89,7 +89,8 @@ private:
 
     void start(TGameCommentType type, std::string_view text);
     bool moveLetters();
-    void drawLetters();
+    void waveLetters();
+    void drawLetters() const;
 
     TOmegaImageList& images_;
     Phase phase_ = Phase::Idle;

@@ -37,13 +37,44 @@ struct TGenerator {
     }
 };
 
-TGenerator& generator()
+// A generator with its test script: the game's dice, or the looks' own.
+struct TDice {
+    TGenerator generator;
+    std::function<int(int)> script;
+
+    int roll(int n)
+    {
+        if (n <= 0) return 0;
+        if (script) {
+            const int value = script(n) % n;
+            return value < 0 ? value + n : value;
+        }
+        // Multiply-shift with rejection keeps every value equally likely.
+        const auto range = static_cast<std::uint64_t>(n);
+        const std::uint64_t limit = (0x100000000ull / range) * range;
+        for (;;) {
+            const std::uint64_t draw = generator.next() >> 32;
+            if (draw < limit) return static_cast<int>(draw % range);
+        }
+    }
+};
+
+TDice makeDice(std::uint64_t seed)
 {
-    static TGenerator instance = [] {
-        TGenerator g{};
-        g.seed(0x5EED);
-        return g;
-    }();
+    TDice dice{};
+    dice.generator.seed(seed);
+    return dice;
+}
+
+TDice& gameDice()
+{
+    static TDice instance = makeDice(0x5EED);
+    return instance;
+}
+
+TDice& looksDice()
+{
+    static TDice instance = makeDice(0x100C5);
     return instance;
 }
 
@@ -53,33 +84,16 @@ std::function<std::uint64_t()>& clockHook()
     return hook;
 }
 
-std::function<int(int)>& scriptHook()
-{
-    static std::function<int(int)> hook;
-    return hook;
-}
-
 }  // namespace
 
 int Random(int n)
 {
-    if (n <= 0) return 0;
-    if (const auto& script = scriptHook()) {
-        const int value = script(n) % n;
-        return value < 0 ? value + n : value;
-    }
-    // Multiply-shift with rejection keeps every value equally likely.
-    const auto range = static_cast<std::uint64_t>(n);
-    const std::uint64_t limit = (0x100000000ull / range) * range;
-    for (;;) {
-        const std::uint64_t draw = generator().next() >> 32;
-        if (draw < limit) return static_cast<int>(draw % range);
-    }
+    return gameDice().roll(n);
 }
 
 void RandomSeed(std::uint64_t seed)
 {
-    generator().seed(seed);
+    gameDice().generator.seed(seed);
 }
 
 void Randomize()
@@ -95,5 +109,20 @@ void SetRandomClock(std::function<std::uint64_t()> clock)
 
 void SetRandomScript(std::function<int(int n)> script)
 {
-    scriptHook() = std::move(script);
+    gameDice().script = std::move(script);
+}
+
+int LooksRandom(int n)
+{
+    return looksDice().roll(n);
+}
+
+void LooksRandomSeed(std::uint64_t seed)
+{
+    looksDice().generator.seed(seed);
+}
+
+void SetLooksRandomScript(std::function<int(int n)> script)
+{
+    looksDice().script = std::move(script);
 }

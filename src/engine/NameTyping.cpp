@@ -1,7 +1,7 @@
 #include "NameTyping.h"
 
-#include "Cp1252Text.h"
-#include "platform/GameWindow.h"
+#include "platform/Cp1252Text.h"
+#include "platform/InputCodes.h"
 
 bool IsNameCharacter(char byte)
 {

@@ -1,4 +1,4 @@
-// File access for the game's data folders.
+// File access for the game's data folders and its save folder.
 #include "Files.h"
 
 #include "PlatformError.h"
@@ -7,12 +7,50 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kTemporaryNameTries = 100;
+
+// A temporary file of our own beside `path`: created new, never opened through a link or over
+// a file that is already there (another program's, or one planted to redirect the save).
+int createTemporaryBeside(const std::string& path, std::string& temporary)
+{
+    static unsigned serial = 0;
+    int error = EEXIST;
+    for (int attempt = 0; attempt < kTemporaryNameTries && error == EEXIST; ++attempt) {
+        temporary = path + "." + std::to_string(::getpid()) + "-" + std::to_string(++serial) + ".tmp";
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0) return fd;
+        error = errno;
+    }
+    throw TFileError("cannot write " + path + ": " + std::strerror(error));
+}
+
+// 0 when every byte went out, else the reason.
+int writeAll(int fd, const std::vector<std::uint8_t>& bytes)
+{
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (n == 0) return ENOSPC;
+        written += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+}  // namespace
 
 std::string ProgramFolder()
 {
@@ -70,23 +108,33 @@ std::vector<std::string> ListFolderFiles(const std::string& folder, const std::s
     return names;
 }
 
+std::string ParentFolder(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+void SyncFolder(const std::string& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 void WriteFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes)
 {
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) throw TFileError("cannot write file " + path + ": " + std::strerror(errno));
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::remove(temporary.c_str());
-            throw TFileError("cannot write file " + path);
-        }
+    std::string temporary;
+    const int fd = createTemporaryBeside(path, temporary);
+    int error = writeAll(fd, bytes);
+    if (error == 0 && ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+    if (error != 0) {
+        ::unlink(temporary.c_str());
+        throw TFileError("cannot write " + path + ": " + std::strerror(error));
     }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        const std::string reason = std::strerror(errno);
-        std::remove(temporary.c_str());
-        throw TFileError("cannot write file " + path + ": " + reason);
-    }
+    SyncFolder(ParentFolder(path));
 }

@@ -22,6 +22,13 @@ bool FileExists(const std::string& path);
 // a missing or unreadable folder gives none.
 std::vector<std::string> ListFolderFiles(const std::string& folder, const std::string& extension);
 
-// Writes the whole file through a temporary file in the same folder, flushed and renamed
-// over the old one, so a failed write never leaves half a file. Throws TFileError naming the file.
+// Writes the whole file through a temporary file in the same folder, flushed to disk and renamed
+// over the old one, so the file holds either its old content or all of `bytes`, even after a
+// crash or a power cut. The temporary is a new file of its own, so nothing planted under its
+// name is written through, and it is removed when the write fails. Throws TFileError naming the file.
 void WriteFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
+
+// The folder part of a path: "." for a bare name, "/" for a file at the root.
+std::string ParentFolder(const std::string& path);
+// Brings a folder's renames and new names to disk, or a power cut could bring back the old names.
+void SyncFolder(const std::string& folder);

@@ -2,6 +2,7 @@
 #include "GameWindow.h"
 
 #include "Clock.h"
+#include "Cp1252Text.h"
 #include "PlatformError.h"
 
 #include <SDL.h>
@@ -19,32 +20,7 @@ int gameButton(Uint8 sdlButton)
     }
 }
 
-// The characters of Windows-1252 0x80..0x9F, which differ from Latin-1.
-constexpr std::uint16_t kCp1252High[32] = {
-    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
-    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178,
-};
-
 }  // namespace
-
-char Cp1252FromUtf8Char(const char* utf8)
-{
-    const auto* bytes = reinterpret_cast<const unsigned char*>(utf8);
-    std::uint32_t code = 0;
-    if (bytes[0] < 0x80) {
-        code = bytes[0];
-    } else if ((bytes[0] & 0xE0) == 0xC0 && (bytes[1] & 0xC0) == 0x80) {
-        code = ((bytes[0] & 0x1Fu) << 6) | (bytes[1] & 0x3Fu);
-    } else if ((bytes[0] & 0xF0) == 0xE0 && (bytes[1] & 0xC0) == 0x80 && (bytes[2] & 0xC0) == 0x80) {
-        code = ((bytes[0] & 0x0Fu) << 12) | ((bytes[1] & 0x3Fu) << 6) | (bytes[2] & 0x3Fu);
-    } else {
-        return 0;
-    }
-    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<char>(code);
-    for (int i = 0; i < 32; ++i)
-        if (kCp1252High[i] != 0 && kCp1252High[i] == code) return static_cast<char>(0x80 + i);
-    return 0;
-}
 
 TGameWindow::TGameWindow(const std::string& title, int width, int height)
 {
@@ -135,7 +111,8 @@ void TGameWindow::PumpEvents(TWindowEvents& receiver)
             receiver.MouseMove(event.motion.x, event.motion.y);
             break;
         case SDL_TEXTINPUT:
-            if (const char key = Cp1252FromUtf8Char(event.text.text); key != 0) receiver.KeyPress(key);
+            // One event may carry several characters (an input method, a quick typist).
+            for (const char key : Cp1252KeysFromUtf8(event.text.text)) receiver.KeyPress(key);
             break;
         case SDL_KEYDOWN:
             // Control keys arrive as characters, the way the game's key handlers expect them.

@@ -2,6 +2,7 @@
 // letterboxed on the whole desktop, with its input handed on as plain calls.
 #pragma once
 
+#include "InputCodes.h"
 #include "RenderDevice.h"
 
 #include <cstdint>
@@ -11,16 +12,6 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Cursor;
-
-// Mouse buttons as the game numbers them.
-constexpr int kMouseLeft = 0;
-constexpr int kMouseRight = 1;
-constexpr int kMouseMiddle = 2;
-
-// Key characters besides the printable ones.
-constexpr char kKeyBackspace = 8;
-constexpr char kKeyReturn = 13;
-constexpr char kKeyEscape = 27;
 
 // Everything the player does to the window. Positions are on the 800 x 600 surface;
 // key characters are Windows-1252 bytes.
@@ -71,6 +62,3 @@ private:
     TCursorShape cursor_ = TCursorShape::Arrow;
     bool fullScreen_ = false;
 };
-
-// Windows-1252 byte for a UTF-8 text-input string, 0 when there is none.
-char Cp1252FromUtf8Char(const char* utf8);

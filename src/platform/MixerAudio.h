@@ -2,7 +2,7 @@
 // mixing channel of its own; music streamed from its file on SDL_mixer's one music stream.
 #pragma once
 
-#include "audio/AudioBackend.h"
+#include "AudioBackend.h"
 
 #include <map>
 #include <memory>

@@ -1,6 +1,7 @@
 // The save folder on a POSIX file system: read-only loads, atomic replacement, set-aside renames.
 #include "SaveFiles.h"
 
+#include "Files.h"
 #include "PlatformError.h"
 
 #include <cerrno>
@@ -20,14 +21,6 @@ constexpr std::size_t kMaxSaveFileBytes = 64u << 20;
     throw TFileError(what + " " + path + ": " + std::strerror(error));
 }
 
-std::string parentFolder(const std::string& path)
-{
-    const std::size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
 // Closes on every path out, keeping errno of the failure that mattered.
 class TFd {
 public:
@@ -43,39 +36,10 @@ public:
     TFd(const TFd&) = delete;
     TFd& operator=(const TFd&) = delete;
     int Get() const { return fd_; }
-    int Release()
-    {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd;
-    }
 
 private:
     int fd_;
 };
-
-void writeAll(int fd, const std::vector<std::uint8_t>& bytes, const std::string& path)
-{
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            fail("cannot write", path, errno);
-        }
-        if (n == 0) fail("cannot write", path, ENOSPC);
-        written += static_cast<std::size_t>(n);
-    }
-}
-
-// The rename itself must reach the disk too, or a power cut could bring back the old name.
-void syncFolder(const std::string& folder)
-{
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
 
 }  // namespace
 
@@ -90,7 +54,7 @@ void TDiskSaveFiles::CreateFolder(const std::string& path)
     std::string folder = path;
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
     if (folder.empty() || FolderExists(folder)) return;
-    const std::string parent = parentFolder(folder);
+    const std::string parent = ParentFolder(folder);
     if (parent != folder && !FolderExists(parent)) CreateFolder(parent);
     if (::mkdir(folder.c_str(), 0777) != 0 && !(errno == EEXIST && FolderExists(folder)))
         fail("cannot create folder", folder, errno);
@@ -124,30 +88,7 @@ std::vector<std::uint8_t> TDiskSaveFiles::ReadFile(const std::string& path) cons
 
 void TDiskSaveFiles::WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes)
 {
-    // A temporary left by a crash is simply overwritten by the next save.
-    const std::string temporary = path + ".tmp";
-    {
-        TFd fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-        if (fd.Get() < 0) fail("cannot write", path, errno);
-        try {
-            writeAll(fd.Get(), bytes, path);
-            if (::fsync(fd.Get()) != 0) fail("cannot write", path, errno);
-        } catch (...) {
-            ::unlink(temporary.c_str());
-            throw;
-        }
-        if (::close(fd.Release()) != 0) {
-            const int error = errno;
-            ::unlink(temporary.c_str());
-            fail("cannot write", path, error);
-        }
-    }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        fail("cannot write", path, error);
-    }
-    syncFolder(parentFolder(path));
+    WriteFileBytes(path, bytes);
 }
 
 bool TDiskSaveFiles::CanReadWrite(const std::string& path) const
@@ -167,7 +108,7 @@ void TDiskSaveFiles::MoveFile(const std::string& from, const std::string& to)
         result = ::rename(from.c_str(), to.c_str());
     }
     if (result != 0) fail("cannot rename " + from + " to", to, errno);
-    syncFolder(parentFolder(to));
+    SyncFolder(ParentFolder(to));
 }
 
 void TDiskSaveFiles::DeleteFile(const std::string& path)

@@ -5,7 +5,6 @@
 #include "SandboxBoard.h"
 
 #include "audio/MusicBoxClass.h"
-#include "audio/NullAudio.h"
 #include "audio/SFXPlayerClass.h"
 #include "board/LevelFileClass.h"
 #include "controller/FrameLoop.h"
@@ -21,6 +20,7 @@
 #include "platform/Files.h"
 #include "platform/GameWindow.h"
 #include "platform/MixerAudio.h"
+#include "platform/NullAudio.h"
 #include "platform/PlatformError.h"
 
 #include <cstdio>

@@ -3,7 +3,7 @@
 #include "GameCursor.h"
 
 #include "engine/OmegaImageList.h"
-#include "platform/GameWindow.h"
+#include "platform/InputCodes.h"
 
 TGameButton::TGameButton(TOmegaImageList& images, TPlaySound playSound)
     : images_(images)
@@ -19,7 +19,7 @@ int TGameButton::Tile() const
     return 0;
 }
 
-void TGameButton::Draw()
+void TGameButton::Draw() const
 {
     if (!Visible) return;
     TImageListItem* image = images_.Find(ImageName);

@@ -30,7 +30,7 @@ public:
     std::function<void(TGameButton& sender)> OnActivate;     // the pointer came onto it
     std::function<void(TGameButton& sender)> OnDeactivate;   // the pointer left it
 
-    void Draw();
+    void Draw() const;
     void MouseMove(int x, int y, int& cursorToShow);
     void MouseDown(int x, int y, int button);
     void MouseUp(int x, int y, int button);

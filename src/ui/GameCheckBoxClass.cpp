@@ -3,7 +3,7 @@
 #include "GameCursor.h"
 
 #include "engine/OmegaImageList.h"
-#include "platform/GameWindow.h"
+#include "platform/InputCodes.h"
 
 TGameCheckBox::TGameCheckBox(TOmegaImageList& images, TPlaySound playSound)
     : images_(images)
@@ -11,7 +11,7 @@ TGameCheckBox::TGameCheckBox(TOmegaImageList& images, TPlaySound playSound)
 {
 }
 
-void TGameCheckBox::Draw()
+void TGameCheckBox::Draw() const
 {
     if (TImageListItem* image = images_.Find(ImageName)) image->Draw(Left, Top, Tile());
 }

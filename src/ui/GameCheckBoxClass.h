@@ -22,7 +22,7 @@ public:
 
     std::function<void(TGameCheckBox& sender)> OnClick;
 
-    void Draw();
+    void Draw() const;
     void MouseMove(int x, int y, int& cursorToShow);
     void MouseDown(int x, int y, int button);
 

@@ -139,7 +139,7 @@ void TGameConfirmWindow::placeButtons(TWindowPos pos)
     negative_.SetPos(pos.X + kNegativeX, pos.Y + kButtonsY);
 }
 
-void TGameConfirmWindow::drawTexts()
+void TGameConfirmWindow::drawTexts() const
 {
     const TWindowPos pos = window_.Position();
     text_.DrawText(pos.X + 40, pos.Y + 22, title_, 1.0f, 1, 255, 0, 0);

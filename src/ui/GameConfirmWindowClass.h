@@ -7,7 +7,7 @@
 #include "GameMenuWindowClass.h"
 
 #include "audio/PlaySound.h"
-#include "board/GeneralDataClass.h"
+#include "engine/SharedGameTypes.h"
 
 #include <functional>
 #include <string>
@@ -59,7 +59,7 @@ private:
 
     bool answering() const;
     void placeButtons(TWindowPos pos);
-    void drawTexts();
+    void drawTexts() const;
 
     TGlobalGameText& text_;
     TGameMenuWindow window_;

@@ -4,7 +4,7 @@
 
 #include "engine/GameRounding.h"
 #include "engine/OmegaImageList.h"
-#include "platform/GameWindow.h"
+#include "platform/InputCodes.h"
 
 #include <algorithm>
 
@@ -65,7 +65,7 @@ int TGameListTracker::SlotAt(int offset) const
     return found;
 }
 
-void TGameListTracker::Draw()
+void TGameListTracker::Draw() const
 {
     if (!shown()) return;
     if (TImageListItem* image = images_.Find(ImageName)) image->Draw(x_, y_, hovered_ ? 1 : 0);

@@ -30,7 +30,7 @@ public:
     void SetTrackerWidth(int width);
     void SetTrackerHeight(int height);
 
-    void Draw();
+    void Draw() const;
     // True when the press caught the thumb.
     bool MouseDown(int x, int y, int button);
     void MouseMove(int x, int y, int& cursorToShow);

@@ -1,6 +1,6 @@
 #include "GameMenuWindowClass.h"
 
-#include "board/GeneralDataClass.h"
+#include "engine/SharedGameTypes.h"
 #include "engine/OmegaImageList.h"
 
 #include <algorithm>
@@ -53,7 +53,7 @@ void TGameMenuWindow::Update()
     }
 }
 
-void TGameMenuWindow::Draw()
+void TGameMenuWindow::Draw() const
 {
     if (phase_ == TPhase::Hidden) return;
     if (TImageListItem* image = images_.Find(WindowImg)) image->Draw(pos_.X, pos_.Y, 0);

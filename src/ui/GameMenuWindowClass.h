@@ -43,7 +43,7 @@ public:
     void Hide();
     void Reset();
     void Update();   // one motion step, once per frame
-    void Draw();
+    void Draw() const;
 
     TPhase Phase() const { return phase_; }
     TWindowPos Position() const { return pos_; }

@@ -2,14 +2,14 @@
 
 #include "GameCursor.h"
 
-#include "platform/GameWindow.h"
+#include "platform/InputCodes.h"
 
 TGameTab::TGameTab(TOmegaImageList& images)
     : images_(images)
 {
 }
 
-void TGameTab::Draw()
+void TGameTab::Draw() const
 {
     if (TImageListItem* image = images_.Find(ImageName)) image->Draw(Left, Top, Tile());
 }

@@ -25,7 +25,7 @@ public:
     TRect HitRect() const { return hitRect_; }
     void SetHitRect(const TRect& rect) { hitRect_ = rect; }
 
-    void Draw();
+    void Draw() const;
     void MouseMove(int x, int y, int& cursorToShow);
     void MouseDown(int x, int y, int button);
     void LoadSize();

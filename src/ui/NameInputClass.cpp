@@ -1,10 +1,10 @@
 #include "NameInputClass.h"
 
-#include "board/GeneralDataClass.h"
-#include "engine/Cp1252Text.h"
 #include "engine/GlobalGameTextClass.h"
 #include "engine/NameTyping.h"
-#include "platform/GameWindow.h"
+#include "engine/SharedGameTypes.h"
+#include "platform/Cp1252Text.h"
+#include "platform/InputCodes.h"
 
 TNameInput::TNameInput(TPlaySound playSound)
     : playSound_(std::move(playSound))

@@ -2,7 +2,7 @@
 // which sounds were started and stopped, at what volume, and which are playing now.
 #pragma once
 
-#include "audio/AudioBackend.h"
+#include "platform/AudioBackend.h"
 
 #include <algorithm>
 #include <map>

@@ -1,10 +1,10 @@
 // The SDL_mixer backend on SDL's silent "dummy" output, with the generated files, and the
 // players on no device at all: nothing crashes and every sound simply stays silent.
 #include "audio/MusicBoxClass.h"
-#include "audio/NullAudio.h"
 #include "audio/SFXPlayerClass.h"
 #include "audio/SoundTable.h"
 #include "platform/MixerAudio.h"
+#include "platform/NullAudio.h"
 
 #include <gtest/gtest.h>
 

@@ -69,6 +69,7 @@ protected:
         FruitKindCount = 5;
         SharedPulseFrame = 0;
         SetRandomScript(nullptr);
+        SetLooksRandomScript(nullptr);
     }
 
     // Only the given cells are on the board; everything else is unused and draws nothing.
@@ -217,7 +218,7 @@ TEST_F(BoardDraw, ShakeJittersTilesButNotWebsAndFadesAfterHalfASecond)
     TTileObject webbed = fruit(2);
     webbed.Web = 1;
     load(only({{{4, 4}, webbed}}));
-    SetRandomScript([](int n) { return n - 1; });   // the largest jitter the amplitude allows
+    SetLooksRandomScript([](int n) { return n - 1; });   // the largest jitter the amplitude allows
     board.RestartShakeTimer();
     board.SetShakeAmp({4, 4}, 5);
     frame();
@@ -254,6 +255,52 @@ TEST_F(BoardDraw, SelectionFrameSitsOnTheSelectedTileAndBreathes)
     EXPECT_EQ(alphas[29], 155);
     EXPECT_EQ(alphas[30], 150);
     EXPECT_EQ(alphas[31], 160);
+}
+
+// A shaking tile with a worm at work, the selection shown: everything that moves on screen.
+// Drawing only reads: it takes none of the game's dice (the refill would change with the
+// frame rate) and drawing again without a frame in between draws the same.
+TEST_F(BoardDraw, DrawingChangesNothingAndTakesNoGameDice)
+{
+    TTileObject eaten = fruit(2);
+    eaten.WormState = 1;
+    load(only({{{3, 3}, eaten}, {{4, 3}, locker(2)}, {{5, 3}, fruit(4)}}));
+    board.ClickTile({5, 3});
+    board.RestartShakeTimer();
+    for (const TPoint tile : {TPoint{3, 3}, TPoint{4, 3}, TPoint{5, 3}}) board.SetShakeAmp(tile, 6);
+    frame();
+    frame();
+
+    const auto nextDice = [] {
+        std::vector<int> dice;
+        for (int i = 0; i < 8; ++i) dice.push_back(Random(1000));
+        return dice;
+    };
+    RandomSeed(42);
+    const std::vector<int> untouched = nextDice();
+
+    RandomSeed(42);
+    const int alpha = board.SelectionAlpha();
+    std::vector<TRgba> first;
+    for (int pass = 0; pass < 5; ++pass) {
+        h.BeginFrame();
+        board.Draw();
+        std::vector<TRgba> pixels;
+        for (int y = kBoardTop + 2 * kTilePixels - 10; y < kBoardTop + 3 * kTilePixels + 10; ++y)
+            for (int x = kBoardLeft + 2 * kTilePixels - 10; x < kBoardLeft + 5 * kTilePixels + 10; ++x)
+                pixels.push_back(h.Pixel(x, y));
+        if (pass == 0)
+            first = pixels;
+        else
+            ASSERT_TRUE(pixels == first) << "draw " << pass + 1 << " differs from the first";
+    }
+    EXPECT_EQ(board.SelectionAlpha(), alpha);
+    EXPECT_EQ(nextDice(), untouched) << "drawing took the game's dice";
+
+    // A whole frame of a resting board rolls its shake from the looks' own generator too.
+    RandomSeed(42);
+    frame();
+    EXPECT_EQ(nextDice(), untouched) << "the frame took the game's dice";
 }
 
 TEST_F(BoardDraw, MissingImagesDrawNothingAndAHiddenBoardNeitherDrawsNorMoves)

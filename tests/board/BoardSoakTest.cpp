@@ -1,7 +1,7 @@
 // Many seeded games of random clicks and drags against stand-in effects of random length,
 // checking after every frame what must always hold on the board.
 #include "board/GameBoardClass.h"
-#include "platform/GameWindow.h"
+#include "platform/InputCodes.h"
 #include "support/Headless.h"
 #include "support/SoakSeed.h"
 #include "support/PipelineDriver.h"

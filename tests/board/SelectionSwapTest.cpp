@@ -1,6 +1,6 @@
 // Clicks, drags, the selection and the swap request, and how a finished swap is committed.
 #include "board/GameBoardClass.h"
-#include "platform/GameWindow.h"
+#include "platform/InputCodes.h"
 #include "support/Headless.h"
 #include "support/PipelineDriver.h"
 

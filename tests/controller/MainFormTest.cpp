@@ -2,9 +2,9 @@
 // controller and a small installation made on the spot.
 #include "saves/MemorySaveFiles.h"
 #include "support/Headless.h"
-#include "audio/NullAudio.h"
 #include "controller/MainForm.h"
 #include "platform/Clock.h"
+#include "platform/NullAudio.h"
 
 #include <gtest/gtest.h>
 

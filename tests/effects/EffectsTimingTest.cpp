@@ -270,4 +270,24 @@ TEST(GroupedFruits, ATileWithABombSwellsWithItsBomb)
     EXPECT_TRUE(grouped.Idle());
 }
 
+// The swelling fruits tremble for the look alone: the refill that follows must not depend on
+// how many frames of trembling were drawn.
+TEST(GroupedFruits, TheTrembleTakesNoGameDice)
+{
+    THeadless h;
+    TGroupedFruitsEffect grouped(h.Images);
+    const auto nextDice = [] {
+        std::vector<int> dice;
+        for (int i = 0; i < 8; ++i) dice.push_back(Random(1000));
+        return dice;
+    };
+    RandomSeed(5);
+    const std::vector<int> untouched = nextDice();
+    RandomSeed(5);
+    grouped.StartGrouping(BoardFromAscii({"F1 F1 F1"}), MaskFromAscii({"X X X"}));
+    for (int frame = 1; frame <= 8; ++frame) grouped.ProcessFrame();
+    EXPECT_TRUE(grouped.Idle());
+    EXPECT_EQ(nextDice(), untouched);
+}
+
 }  // namespace

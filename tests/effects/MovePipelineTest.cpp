@@ -5,7 +5,7 @@
 #include "audio/SoundTable.h"
 #include "audio/TempFolder.h"
 #include "engine/GameRandom.h"
-#include "platform/GameWindow.h"
+#include "platform/InputCodes.h"
 #include "sandbox/SandboxBoard.h"
 #include "support/Headless.h"
 #include "support/PipelineDriver.h"

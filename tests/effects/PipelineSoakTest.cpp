@@ -1,7 +1,7 @@
 // Seeded games of random clicks and drags on the real pipeline: the board's requests start
 // the real effects and the controller's handlers call the board back. After every frame the
 // board must be sound, and every tile handed to an effect must come back exactly once.
-#include "platform/GameWindow.h"
+#include "platform/InputCodes.h"
 #include "sandbox/SandboxBoard.h"
 #include "support/Headless.h"
 #include "support/SoakSeed.h"

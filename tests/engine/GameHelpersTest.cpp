@@ -1,5 +1,4 @@
-// The program's random generator, rounding and Windows-1252 text helpers.
-#include "engine/Cp1252Text.h"
+// The program's random generator and rounding.
 #include "engine/GameRandom.h"
 #include "engine/GameRounding.h"
 
@@ -14,6 +13,7 @@ protected:
     ~GameRandom() override
     {
         SetRandomScript(nullptr);
+        SetLooksRandomScript(nullptr);
         SetRandomClock(nullptr);
     }
 };
@@ -67,6 +67,28 @@ TEST_F(GameRandom, AScriptReplacesTheGeneratorAndIsKeptInRange)
     EXPECT_EQ(Random(4), 3);
 }
 
+// The look's generator replays from its own seed and leaves the game's dice where they were.
+TEST_F(GameRandom, LooksRollTheirOwnGenerator)
+{
+    const auto roll = [](auto random) {
+        std::vector<int> values;
+        for (int i = 0; i < 20; ++i) values.push_back(random(1000));
+        return values;
+    };
+    RandomSeed(42);
+    const std::vector<int> game = roll(Random);
+    LooksRandomSeed(7);
+    const std::vector<int> looks = roll(LooksRandom);
+
+    RandomSeed(42);
+    LooksRandomSeed(7);
+    EXPECT_EQ(roll(LooksRandom), looks);
+    EXPECT_EQ(roll(Random), game);
+    EXPECT_EQ(LooksRandom(0), 0);
+    SetRandomScript([](int) { return 3; });
+    EXPECT_NE(roll(LooksRandom), std::vector<int>(20, 3)) << "the game's script does not reach the looks";
+}
+
 TEST(GameRounding, HalvesGoToTheEvenNeighbour)
 {
     struct Case {
@@ -75,30 +97,6 @@ TEST(GameRounding, HalvesGoToTheEvenNeighbour)
     };
     const Case cases[] = {{84.5, 84}, {6.5, 6}, {7.5, 8}, {-2.5, -2}, {1.49, 1}, {1.51, 2}, {-0.77, -1}};
     for (const Case& c : cases) EXPECT_EQ(RoundHalfEven(c.value), c.rounded) << c.value;
-}
-
-TEST(Cp1252Text, GermanTextRoundTripsThroughUtf8)
-{
-    const std::string utf8 = "Größe: 5 € – „Äpfel“ über Straße";
-    const std::string cp1252 = Cp1252FromUtf8(utf8);
-    EXPECT_EQ(cp1252, "Gr\xF6\xDF" "e: 5 \x80 \x96 \x84\xC4pfel\x93 \xFC" "ber Stra\xDF" "e");
-    EXPECT_EQ(Utf8FromCp1252(cp1252), utf8);
-}
-
-TEST(Cp1252Text, UnmappableAndBrokenInputBecomesQuestionMarks)
-{
-    EXPECT_EQ(Cp1252FromUtf8("a\xE2\x98\x83" "b"), "a?b");       // a snowman has no byte
-    EXPECT_EQ(Cp1252FromUtf8("a\xC3"), "a?");                    // cut short
-    EXPECT_EQ(Cp1252FromUtf8("\xFF" "x"), "?x");                 // not UTF-8 at all
-    EXPECT_EQ(Cp1252FromUtf8("\xF0\x9F\x8D\x8E"), "?");          // outside the basic plane
-    EXPECT_EQ(Cp1252FromUtf8("\xC0\xAF"), "?");                    // an overlong '/'
-    EXPECT_EQ(Utf8FromCp1252("\x81"), "\xEF\xBF\xBD");           // an unassigned byte
-    EXPECT_EQ(Cp1252FromUtf8(std::string("a\0b", 3)), std::string("a\0b", 3));
-}
-
-TEST(Cp1252Text, UpperCaseKnowsTheGermanLetters)
-{
-    EXPECT_EQ(Cp1252Upper(Cp1252FromUtf8("äöü ß é ÿ š abc ÷")), Cp1252FromUtf8("ÄÖÜ ß É Ÿ Š ABC ÷"));
 }
 
 }  // namespace

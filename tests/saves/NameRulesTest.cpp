@@ -1,6 +1,6 @@
 // Names as typed and as stored.
 #include "controller/PlayerNames.h"
-#include "platform/GameWindow.h"
+#include "platform/InputCodes.h"
 
 #include <gtest/gtest.h>
 

@@ -67,6 +67,25 @@ TEST(DiskSaveFiles, WriteReplacesWholeAndLeavesNoTemporary)
     EXPECT_TRUE(files.CanReadWrite(path));
 }
 
+// Someone who may write the save folder plants a link where a save's temporary file used to
+// go: the save must neither write through it nor replace itself with it.
+TEST(DiskSaveFiles, APlantedLinkAtTheTemporaryNameIsNeitherFollowedNorKept)
+{
+    TTempFolder folder;
+    TDiskSaveFiles files;
+    const std::string path = folder.Path + "ANNA.sav";
+    const std::string target = folder.Path + "elsewhere.dat";
+    files.WriteFile(path, pattern(1360, 1));
+    files.WriteFile(target, pattern(16, 9));
+    std::filesystem::create_symlink(target, path + ".tmp");
+
+    files.WriteFile(path, pattern(1360, 2));
+    EXPECT_EQ(files.ReadFile(target), pattern(16, 9));
+    EXPECT_FALSE(std::filesystem::is_symlink(path));
+    EXPECT_EQ(files.ReadFile(path), pattern(1360, 2));
+    EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"ANNA.sav", "ANNA.sav.tmp", "elsewhere.dat"}));
+}
+
 // The disk fills up after `limit` bytes of the write: the old file must stay as it was.
 TEST(DiskSaveFiles, WriteThatFailsPartWayKeepsTheOldFile)
 {

@@ -6,7 +6,7 @@
 #include "controller/NameListClass.h"
 #include "controller/PlayerSessionClass.h"
 #include "controller/SaveFileAccess.h"
-#include "platform/GameWindow.h"
+#include "platform/InputCodes.h"
 
 #include <gtest/gtest.h>
 

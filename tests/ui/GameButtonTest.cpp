@@ -2,7 +2,7 @@
 // state, and a release that no longer clicks after the button was hidden or disabled.
 #include "UiTestSupport.h"
 
-#include "platform/GameWindow.h"
+#include "platform/InputCodes.h"
 #include "ui/GameButtonClass.h"
 #include "ui/GameCursor.h"
 

@@ -2,7 +2,7 @@
 // and the end of a long name that stays in view.
 #include "UiTestSupport.h"
 
-#include "platform/GameWindow.h"
+#include "platform/InputCodes.h"
 #include "ui/NameInputClass.h"
 
 #include <gtest/gtest.h>

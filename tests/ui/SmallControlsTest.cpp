@@ -1,7 +1,7 @@
 // Check boxes, tabs, the list tracker and the volume bar.
 #include "UiTestSupport.h"
 
-#include "platform/GameWindow.h"
+#include "platform/InputCodes.h"
 #include "ui/GameCheckBoxClass.h"
 #include "ui/GameCursor.h"
 #include "ui/GameListTrackerClass.h"

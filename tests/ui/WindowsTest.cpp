@@ -2,7 +2,7 @@
 #include "UiTestSupport.h"
 
 #include "engine/GlobalGameTextClass.h"
-#include "platform/GameWindow.h"
+#include "platform/InputCodes.h"
 #include "ui/GameConfirmWindowClass.h"
 #include "ui/GameCursor.h"
 #include "ui/GameMenuWindowClass.h"

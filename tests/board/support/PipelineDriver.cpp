@@ -1,6 +1,6 @@
 #include "PipelineDriver.h"
 
-#include "platform/GameWindow.h"
+#include "platform/InputCodes.h"
 
 #include <algorithm>
 #include <cstring>

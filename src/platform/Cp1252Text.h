@@ -14,6 +14,9 @@ char Cp1252FromUnicode(std::uint32_t code);
 
 // Characters that Windows-1252 cannot hold, and broken UTF-8, become '?'.
 std::string Cp1252FromUtf8(std::string_view utf8);
+// Typed text as key characters: every character of the text in order; one that Windows-1252
+// cannot hold (an emoji) and broken UTF-8 are left out, since no key could stand for them.
+std::string Cp1252KeysFromUtf8(std::string_view utf8);
 // The five unassigned bytes become U+FFFD.
 std::string Utf8FromCp1252(std::string_view text);
 

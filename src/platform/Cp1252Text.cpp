@@ -68,6 +68,22 @@ std::uint32_t decodeUtf8(std::string_view text, std::size_t& pos)
     return code;
 }
 
+std::string convertFromUtf8(std::string_view utf8, bool markUnmappable)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const std::uint32_t code = decodeUtf8(utf8, pos);
+        const char byte = Cp1252FromUnicode(code);
+        if (byte != 0 || code == 0)
+            out += byte;
+        else if (markUnmappable)
+            out += kUnmappable;
+    }
+    return out;
+}
+
 }  // namespace
 
 std::uint32_t UnicodeFromCp1252(char byte)
@@ -88,15 +104,12 @@ char Cp1252FromUnicode(std::uint32_t code)
 
 std::string Cp1252FromUtf8(std::string_view utf8)
 {
-    std::string out;
-    out.reserve(utf8.size());
-    std::size_t pos = 0;
-    while (pos < utf8.size()) {
-        const std::uint32_t code = decodeUtf8(utf8, pos);
-        const char byte = Cp1252FromUnicode(code);
-        out += (byte != 0 || code == 0) ? byte : kUnmappable;
-    }
-    return out;
+    return convertFromUtf8(utf8, true);
+}
+
+std::string Cp1252KeysFromUtf8(std::string_view utf8)
+{
+    return convertFromUtf8(utf8, false);
 }
 
 std::string Utf8FromCp1252(std::string_view text)
