@@ -11,8 +11,15 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace {
+
+bool runningInCI()
+{
+    const char* ci = std::getenv("CI");
+    return ci && std::string(ci) == "true";
+}
 
 class WindowDevice : public ::testing::Test {
 protected:
@@ -22,6 +29,8 @@ protected:
         try {
             window = std::make_unique<TGameWindow>("test", 800, 600);
         } catch (const TDisplayError& error) {
+            // CI installs the software GL driver, so there a missing display is a broken set-up.
+            if (runningInCI()) FAIL() << "no offscreen display: " << error.what();
             GTEST_SKIP() << "no offscreen display: " << error.what();
         }
         screen = std::make_unique<TOmegaScreen>(window->Device());
