@@ -43,7 +43,7 @@ while (($# > 0)); do
     *) output="$1"; shift ;;
   esac
 done
-(($# > 0)) && [[ -n "${output:-}" ]] || usage
+if (($# == 0)) || [[ -z "${output:-}" ]]; then usage; fi
 program=("$@")
 if [[ -n "$still" ]] && printf '%s\n' "${events[@]+"${events[@]}"}" | grep -q ' key '; then
   echo "--key cannot be sent on the virtual clock of --still" >&2
@@ -74,7 +74,8 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [[ -s "$work/display" ]] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY
 for _ in $(seq 100); do
   xdotool getdisplaygeometry >/dev/null 2>&1 && break
   sleep 0.1
