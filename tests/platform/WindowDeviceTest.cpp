@@ -5,6 +5,7 @@
 #include "engine/OmegaScreen.h"
 #include "platform/GameWindow.h"
 #include "platform/PlatformError.h"
+#include "support/CapabilitySkip.h"
 #include "support/Headless.h"
 
 #include <gtest/gtest.h>
@@ -15,12 +16,6 @@
 
 namespace {
 
-bool runningInCI()
-{
-    const char* ci = std::getenv("CI");
-    return ci && std::string(ci) == "true";
-}
-
 class WindowDevice : public ::testing::Test {
 protected:
     void SetUp() override
@@ -29,9 +24,7 @@ protected:
         try {
             window = std::make_unique<TGameWindow>("test", 800, 600);
         } catch (const TDisplayError& error) {
-            // CI installs the software GL driver, so there a missing display is a broken set-up.
-            if (runningInCI()) FAIL() << "no offscreen display: " << error.what();
-            GTEST_SKIP() << "no offscreen display: " << error.what();
+            SKIP_UNLESS_CI(std::string("no offscreen display: ") + error.what());
         }
         screen = std::make_unique<TOmegaScreen>(window->Device());
         images = std::make_unique<TOmegaImageList>(*screen);
