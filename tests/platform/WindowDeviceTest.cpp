@@ -5,12 +5,14 @@
 #include "engine/OmegaScreen.h"
 #include "platform/GameWindow.h"
 #include "platform/PlatformError.h"
+#include "support/CapabilitySkip.h"
 #include "support/Headless.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -22,7 +24,7 @@ protected:
         try {
             window = std::make_unique<TGameWindow>("test", 800, 600);
         } catch (const TDisplayError& error) {
-            GTEST_SKIP() << "no offscreen display: " << error.what();
+            SKIP_UNLESS_CI(std::string("no offscreen display: ") + error.what());
         }
         screen = std::make_unique<TOmegaScreen>(window->Device());
         images = std::make_unique<TOmegaImageList>(*screen);

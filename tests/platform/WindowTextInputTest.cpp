@@ -1,6 +1,7 @@
 // Typed text reaches the game as Windows-1252 key presses, every character of an event.
 #include "platform/GameWindow.h"
 #include "platform/PlatformError.h"
+#include "support/CapabilitySkip.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ protected:
         try {
             window = std::make_unique<TGameWindow>("test", 800, 600);
         } catch (const TDisplayError& error) {
-            GTEST_SKIP() << "no offscreen display: " << error.what();
+            SKIP_UNLESS_CI(std::string("no offscreen display: ") + error.what());
         }
     }
     void TearDown() override

@@ -10,6 +10,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <grp.h>
+#include <pwd.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -117,16 +120,48 @@ TEST(DiskSaveFiles, WriteThatFailsPartWayKeepsTheOldFile)
     }
 }
 
+// Runs `checks` in a child process that file permissions bind: the administrator may write any
+// file, so as root the child first hands `paths` to an unprivileged user and becomes it.
+// Answers the child's exit status: what `checks` returned, or 100 and up when it could not run.
+int runBoundByPermissions(const std::vector<std::string>& paths, const std::function<int()>& checks)
+{
+    const pid_t child = fork();
+    if (child < 0) return 100;
+    if (child == 0) {
+        if (geteuid() == 0) {
+            const passwd* nobody = getpwnam("nobody");
+            const uid_t uid = nobody ? nobody->pw_uid : 65534;
+            const gid_t gid = nobody ? nobody->pw_gid : 65534;
+            for (const std::string& path : paths)
+                if (chown(path.c_str(), uid, gid) != 0) _exit(101);
+            if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0) _exit(102);
+            if (geteuid() == 0) _exit(103);
+        }
+        try {
+            _exit(checks());
+        } catch (...) {
+            _exit(104);
+        }
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return 105;
+    return WEXITSTATUS(status);
+}
+
 TEST(DiskSaveFiles, ReadOnlyFileStillLoads)
 {
-    if (geteuid() == 0) GTEST_SKIP() << "the administrator may write any file";
     TTempFolder folder;
     TDiskSaveFiles files;
     const std::string path = folder.Path + "ANNA.sav";
     files.WriteFile(path, pattern(1360, 3));
     std::filesystem::permissions(path, std::filesystem::perms::owner_read);
-    EXPECT_EQ(files.ReadFile(path), pattern(1360, 3));
-    EXPECT_FALSE(files.CanReadWrite(path));
+    const int result = runBoundByPermissions({folder.Path, path}, [&] {
+        if (files.ReadFile(path) != pattern(1360, 3)) return 1;
+        if (files.CanReadWrite(path)) return 2;
+        return 0;
+    });
+    EXPECT_EQ(result, 0) << "1: the read-only file did not load whole, 2: it was reported writable, "
+                            "100 and up: the child could not run the checks as a plain user";
 }
 
 TEST(DiskSaveFiles, FoldersMovesAndDeletes)
