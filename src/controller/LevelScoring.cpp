@@ -181,6 +181,8 @@ void TLevelScoring::ResetForLevel()
     parts_.MoneyEffect.Reset();
     parts_.Frames.ClearAll();
     parts_.FrameEffect.ClearAll();
+    parts_.Medal.Reset();
+    parts_.Stats.Reset();
     parts_.FlowerComment.Hide();
 }
 

@@ -36,6 +36,7 @@ public:
     void ClearAll();
     void Reset() { ClearAll(); }
     void TakeFrameSize();
+    void LoadSizes() { TakeFrameSize(); }
     void Update();
     void Draw() const;
     void Frame()

@@ -5,5 +5,6 @@
 
 void TObjectiveLogo::Draw() const
 {
+    if (!Visible) return;
     if (TImageListItem* logo = images_.Find(Img("ObjectiveLogo"))) logo->Draw(Left, Top, ObjectiveKind);
 }

@@ -9,11 +9,14 @@ class TObjectiveLogo {
 public:
     explicit TObjectiveLogo(TOmegaImageList& images) : images_(images) {}
 
+    bool Visible = true;
     TGameObjective ObjectiveKind = goTargetFruits;
     int Left = 0;
     int Top = 0;
 
     void Draw() const;
+    void Reset() { ObjectiveKind = goTargetFruits; }
+    bool IsIdle() const { return true; }   // it only shows
 
 private:
     TOmegaImageList& images_;

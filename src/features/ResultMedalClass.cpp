@@ -22,6 +22,7 @@ TResultMedal::TResultMedal(TOmegaImageList& images, TGlobalGameText& text)
 
 void TResultMedal::Draw() const
 {
+    if (!Visible) return;
     const char* words = MedalKind == mdBronze   ? "bronzemedaille erhalten!"
                         : MedalKind == mdSilver ? "silbermedaille erhalten!"
                         : MedalKind == mdGold   ? " goldmedaille erhalten!"

@@ -10,6 +10,7 @@ class TResultMedal {
 public:
     TResultMedal(TOmegaImageList& images, TGlobalGameText& text);
 
+    bool Visible = true;
     int Left = 0;
     int Top = 0;
     TMedalKind MedalKind = mdNone;
@@ -18,6 +19,8 @@ public:
 
     void Judge(int playingSeconds);
     void Draw() const;
+    void Reset() { MedalKind = mdNone; }
+    bool IsIdle() const { return true; }   // it only shows
 
 private:
     TOmegaImageList& images_;

@@ -39,6 +39,13 @@ TResultStats::TResultStats(TOmegaImageList& images, TGlobalGameText& text)
     bestTimePulse_.SetRangeMax(255);
 }
 
+void TResultStats::Reset()
+{
+    SetMoneyBonus(0);
+    soundToggle_ = false;
+    bestTimePulse_.SetUp(100, 400, 40, 35);
+}
+
 void TResultStats::SetMoneyBonus(int money)
 {
     moneyBonus_ = money;
@@ -72,6 +79,7 @@ int TResultStats::MoneyFor(int islandIdx, TMedalKind medal, TLevelKind levelKind
 
 void TResultStats::Update()
 {
+    if (!Visible) return;
     bestTimePulse_.Step();
     if (shownMoney_ == moneyBonus_) return;
     // A step of 0 would never arrive.
@@ -84,6 +92,7 @@ void TResultStats::Update()
 
 void TResultStats::Draw() const
 {
+    if (!Visible) return;
     text_.DrawText(Left, Top, MinutesAndSeconds(PlayingTime), kTextScale, 0, 255, 0, 0);
     if (PlayingTime < BestTime || BestTime == 0)
         if (TImageListItem* sign = images_.Find(Img("NewBestTimeText")))

@@ -13,6 +13,7 @@ class TResultStats {
 public:
     TResultStats(TOmegaImageList& images, TGlobalGameText& text);
 
+    bool Visible = true;
     int Left = 0;
     int Top = 0;
     int ProgressingMoneyStep = 20;   // money per update; at least 1 where it counts
@@ -42,6 +43,8 @@ public:
     // The general gold money of island 1..5; island 1's for any other.
     int GeneralGoldMoney(int islandIdx) const;
 
+    // No money to show, the new-best sign's pulse from its start.
+    void Reset();
     void Update();
     void Draw() const;
     void Frame()
