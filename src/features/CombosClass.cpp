@@ -71,7 +71,7 @@ void TCombos::CheckMatch(const TBoardData& board, const TSimpleObjectArray& grou
         for (int y = 1; y <= kBoardSize; ++y) {
             if (!groupedFruits.At(x, y)) continue;
             const int content = board.At(x, y).Content;
-            if (content >= 1 && content <= std::min(FruitKindCount, 6)) ++byColour[static_cast<std::size_t>(content)];
+            if (content >= 1 && content <= FruitKindsInPlay()) ++byColour[static_cast<std::size_t>(content)];
         }
     int lowest = 0, secondLowest = 0;
     for (int colour = 1; colour <= 6; ++colour) {
