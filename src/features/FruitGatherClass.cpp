@@ -1,6 +1,6 @@
 #include "FruitGatherClass.h"
 
-#include "board/GeneralDataClass.h"
+#include "engine/SharedGameTypes.h"
 #include "engine/ImageTable.h"
 #include "engine/OmegaImageList.h"
 

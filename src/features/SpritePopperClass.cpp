@@ -1,6 +1,6 @@
 #include "SpritePopperClass.h"
 
-#include "board/GeneralDataClass.h"
+#include "engine/SharedGameTypes.h"
 
 void TSpritePopper::Reset()
 {
