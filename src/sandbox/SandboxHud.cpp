@@ -123,6 +123,17 @@ void TSandboxHud::StartLevel(const TLevelData& level, int island, int levelNumbe
     ObjectiveInfo.Start(level.Objective);
 }
 
+void TSandboxHud::TogglePause()
+{
+    paused_ = !paused_;
+    if (paused_) {
+        timerPausedBefore_ = Timer.Paused;
+        Timer.Paused = true;
+    } else {
+        Timer.Paused = timerPausedBefore_;
+    }
+}
+
 void TSandboxHud::Frame()
 {
     sidePanel_.Update();
@@ -139,8 +150,8 @@ void TSandboxHud::Frame()
         FlowerComment.Frame();
         MoneyEffect.Frame();
         Combos.Frame();
-        Timer.Frame();
     }
+    Timer.Frame();
     drawSidePanel();
     drawMoneyPanel();
     if (paused_) {

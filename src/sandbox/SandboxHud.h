@@ -43,7 +43,8 @@ public:
     void MouseUp(int x, int y, int button);
     // Ends the objective's announcement at once, as a click on it does.
     void SkipAnnouncement() { ObjectiveInfo.Skip(); }
-    void TogglePause() { paused_ = !paused_; }
+    // Paused, the board and what moves on it are hidden and the time stands still.
+    void TogglePause();
     bool Paused() const { return paused_; }
     bool ResultShowing() const { return resultWindow_.Phase() != TGameMenuWindow::TPhase::Hidden; }
     // The result window has been closed: the sandbox deals the level again.
@@ -83,6 +84,7 @@ private:
     int island_ = 1;
     int levelNumber_ = 1;
     bool paused_ = false;
+    bool timerPausedBefore_ = true;
 };
 
 // Island and level from a level file's name, "2-07.qbl" → 2 and 7; 1 and 1 when it names none.

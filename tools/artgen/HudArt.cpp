@@ -1044,12 +1044,13 @@ void paintComboText(cairo_t* cr, int tile)
 {
     const double w = 116, h = 44;
     if (tile < 4) {
-        // "4 GLEICHE!" .. "7 GLEICHE!": the count big, the word beside it.
-        TCaptionStyle count = comboStyle(26);
+        // "4 GLEICHE!" .. "7 GLEICHE!": the count big, the word beside it, leaving the lower
+        // left free for the badge's fruit, which the game draws there.
+        TCaptionStyle count = comboStyle(23);
         count.Bottom = Hex(0xff8a2a);
         const char digit[2] = {static_cast<char>('4' + tile), 0};
-        PaintCaption(cr, digit, 17, h / 2 + 1, 30, count);
-        PaintCaptionLeft(cr, "GLEICHE!", 32, h / 2 + 3, w - 34, comboStyle(14));
+        PaintCaption(cr, digit, 40, h / 2 - 2, 26, count);
+        PaintCaptionLeft(cr, "GLEICHE!", 53, h / 2, w - 54, comboStyle(13));
         return;
     }
     PaintCaption(cr, "DOPPEL-", w / 2, 13, w - 8, comboStyle(13));
