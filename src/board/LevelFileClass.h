@@ -54,8 +54,6 @@ constexpr int kIslandLevelCount[kIslandCount] = {15, 18, 20, 22, 25};
 constexpr int kMaxSpidersAtOnce = 20;
 // The time tube counts a level's time in milliseconds; an hour keeps that well inside an int.
 constexpr int kMaxLevelTime = 3600;
-// The flower collection has a root for each of the six flowers.
-constexpr int kFlowerKinds = 6;
 
 // Every number of the record by the name its faults and the level sources use, with its
 // offset; in record order.

@@ -11,7 +11,7 @@ class TOmegaImageList;
 
 class TFlowerCollection {
 public:
-    static constexpr int FlowerKinds = 6;
+    static constexpr int FlowerKinds = kFlowerKinds;
 
     explicit TFlowerCollection(TOmegaImageList& images);
 
