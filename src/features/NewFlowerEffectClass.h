@@ -59,5 +59,5 @@ private:
 
     TOmegaImageList& images_;
     // One flight per flower kind: a flower is only ever found once.
-    std::array<TFlower, 6> flowers_;
+    std::array<TFlower, kFlowerKinds> flowers_;
 };
