@@ -39,6 +39,9 @@ constexpr int kObjectiveCount = goSpiderHunt + 1;
 constexpr int kTileObjectKindCount = okUnused + 1;
 constexpr int kLevelKindCount = lkChallenge + 1;
 
+// The flowers a level can hide, numbered 1..6.
+constexpr int kFlowerKinds = 6;
+
 // One bit per byte value; the game uses the members 1..6, one per flower that can be found.
 struct TFlowerIdxSet {
     std::array<std::uint8_t, 32> Bits{};

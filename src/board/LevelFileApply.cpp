@@ -4,6 +4,8 @@
 
 #include "GameBoardClass.h"
 
+#include <algorithm>
+
 void ApplyLevel(const TLevelData& data, TGameBoard& board, TLevelReceiver& receiver, bool quickTest)
 {
     receiver.SetObjective(data.Objective);
@@ -44,8 +46,10 @@ void ApplyLevel(const TLevelData& data, TGameBoard& board, TLevelReceiver& recei
                           data.TargetOranges,  data.TargetPlums,         data.TargetSpidersToHunt};
     if (data.Objective == goSpiderHunt) targets = TFruitTargets{0, 0, 0, 0, 0, 0, data.TargetSpidersToHunt};
     TMonsterValues monster = data.Monster;
-    int fruitCountTarget = data.FruitCountTarget;
-    int flowerSlots = data.FlowerSlots;
+    // Unused by other objectives and so not checked there, yet still divided by and
+    // counted on: kept within what the meters can show.
+    int fruitCountTarget = std::max(data.FruitCountTarget, 1);
+    int flowerSlots = std::clamp(data.FlowerSlots, 1, kFlowerKinds);
     int flowerMin = data.FlowerMin;
     int flowerMax = data.FlowerMax;
     if (quickTest) {

@@ -209,6 +209,24 @@ std::optional<TLevelFault> FindLevelFault(const TLevelData& data)
     // Fruit colours index the six fruit images and bound every random colour.
     if (data.FruitKinds < 1 || data.FruitKinds > 6) return fieldFault("FruitKinds", data.FruitKinds);
     if (data.Time <= 0) return fieldFault("Time", data.Time);
+    if (data.Time > kMaxLevelTime)
+        return fieldFault("Time", data.Time, "at most " + std::to_string(kMaxLevelTime) + " seconds");
+    // The shuffle button's fill divides by it.
+    if (data.ShuffleFruits < 1) return fieldFault("ShuffleFruits", data.ShuffleFruits, "the shuffle button fills by it, at least 1");
+    // The progress tube divides by its target; the flower collection has six roots. Other
+    // objectives never use these two, and the level start clamps them there.
+    if (data.Objective == goTargetFruits && data.FruitCountTarget < 1)
+        return fieldFault("FruitCountTarget", data.FruitCountTarget, "the progress tube fills by it, at least 1");
+    if (data.Objective == goFindFlowers && (data.FlowerSlots < 1 || data.FlowerSlots > kFlowerKinds))
+        return fieldFault("FlowerSlots", data.FlowerSlots, "a flower level has 1 to 6 flowers to find");
+    // A frame is cleared only with its tile; on an unused slot it would stay for good, and a
+    // clear-tiles level without frames would have nothing to clear.
+    for (int y = 1; y <= kBoardSize; ++y)
+        for (int x = 1; x <= kBoardSize; ++x)
+            if (data.LockerFrames.At(x, y) && data.Board.At(x, y).Kind == okUnused)
+                return TLevelFault{"LockerFrames", TPoint{x, y}, {}, 1, "a frame on an unused slot is never cleared"};
+    if (data.Objective == goClearTiles && !data.LockerFrames.Any())
+        return fieldFault("LockerFrames", 0, "a clear-tiles level needs at least one frame");
 
     if (data.Objective == goBeatMonster) {
         // The energy bar divides by the energy; an absorb attempt every 0 ms would drain the time at once.

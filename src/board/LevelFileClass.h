@@ -52,6 +52,8 @@ constexpr int kIslandCount = 5;
 constexpr int kIslandLevelCount[kIslandCount] = {15, 18, 20, 22, 25};
 // The spiders' table holds 20 records.
 constexpr int kMaxSpidersAtOnce = 20;
+// The time tube counts a level's time in milliseconds; an hour keeps that well inside an int.
+constexpr int kMaxLevelTime = 3600;
 
 // Every number of the record by the name its faults and the level sources use, with its
 // offset; in record order.

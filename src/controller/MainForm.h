@@ -87,6 +87,8 @@ struct TControllerState {
     std::array<std::uint8_t, 6> StorySeen{};
     std::string IslandShotName;
     std::int32_t LevelScore = 0;
+    // The level is won or its time is up: scoring, meters and combo pay ignore what still lands.
+    bool RoundOver = false;
     std::string LevelFilePath;
 };
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,16 @@ TLevelData distinctLevel()
     level.MaxHammers = 14;
     level.LevelKind = lkChallenge;
     return level;
+}
+
+// A playable fruit-target level of closed lockers, with nothing enabled.
+TLevelData plainLevel()
+{
+    TLevelData plain;
+    for (TTileObject& tile : plain.Board.Tiles) tile.Kind = okLocker;
+    plain.ShuffleFruits = 80;
+    plain.FruitCountTarget = 30;
+    return plain;
 }
 
 TEST(LevelFile, NamesCarryIslandAndTwoDigitLevel)
@@ -163,8 +174,7 @@ TEST(LevelFile, UnplayableFilesAreRejectedNamingFileAndField)
          },
          "TargetOranges (5)"},
     };
-    TLevelData plain;
-    for (TTileObject& tile : plain.Board.Tiles) tile.Kind = okLocker;
+    const TLevelData plain = plainLevel();
     // Disabled enemies need no odds; the plain level itself is playable.
     EXPECT_FALSE(FindLevelFault(plain).has_value());
     for (const Case& c : cases) {
@@ -181,6 +191,78 @@ TEST(LevelFile, UnplayableFilesAreRejectedNamingFileAndField)
             EXPECT_NE(message.find(c.field), std::string::npos) << c.what << ": " << message;
         }
         EXPECT_EQ(data, distinctLevel()) << c.what << " changed the level in hand";
+    }
+}
+
+// Values the meters divide or count by, and clear-tiles levels that could never be won.
+TEST(LevelFile, DivisorsAndUnwinnableFramesAreRejected)
+{
+    struct Case {
+        const char* what;
+        std::function<void(TLevelData&)> spoil;
+        const char* fault;   // empty: the level is playable
+    };
+    const Case cases[] = {
+        {"an hour", [](TLevelData& d) { d.Time = 3600; }, ""},
+        {"an hour and a second", [](TLevelData& d) { d.Time = 3601; }, "Time (3601)"},
+        {"a shuffle button that never fills", [](TLevelData& d) { d.ShuffleFruits = 0; }, "ShuffleFruits (0)"},
+        {"fruit target 0", [](TLevelData& d) { d.FruitCountTarget = 0; }, "FruitCountTarget (0)"},
+        {"fruit target 0 in a flower level",
+         [](TLevelData& d) {
+             d.Objective = goFindFlowers;
+             d.FruitCountTarget = 0;
+             d.FlowerSlots = 3;
+         },
+         ""},
+        {"no flowers to find",
+         [](TLevelData& d) {
+             d.Objective = goFindFlowers;
+             d.FlowerSlots = 0;
+         },
+         "FlowerSlots (0)"},
+        {"seven flowers to find",
+         [](TLevelData& d) {
+             d.Objective = goFindFlowers;
+             d.FlowerSlots = 7;
+         },
+         "FlowerSlots (7)"},
+        {"flower slots 0 in a fruit-target level", [](TLevelData& d) { d.FlowerSlots = 0; }, ""},
+        {"a frame on an unused slot",
+         [](TLevelData& d) {
+             d.Objective = goClearTiles;
+             d.LockerFrames.At(3, 4) = true;
+             d.LockerFrames.At(6, 2) = true;
+             d.Board.At(6, 2).Kind = okUnused;
+         },
+         "LockerFrames tile (6, 2)"},
+        {"a clear-tiles level without frames", [](TLevelData& d) { d.Objective = goClearTiles; }, "LockerFrames (0)"},
+        {"a clear-tiles level with a frame",
+         [](TLevelData& d) {
+             d.Objective = goClearTiles;
+             d.LockerFrames.At(3, 4) = true;
+         },
+         ""},
+    };
+    for (const Case& c : cases) {
+        TLevelData level = plainLevel();
+        c.spoil(level);
+        const std::optional<TLevelFault> fault = FindLevelFault(level);
+        if (!*c.fault) {
+            EXPECT_FALSE(fault.has_value()) << c.what << ": " << LevelFaultText(*fault);
+            continue;
+        }
+        ASSERT_TRUE(fault.has_value()) << c.what << " was accepted";
+        EXPECT_NE(LevelFaultText(*fault).find(c.fault), std::string::npos) << c.what << ": " << LevelFaultText(*fault);
+        // The reader names the file and the field.
+        TTempFile file("2-03.qbl", EncodeLevel(level));
+        TLevelData data;
+        try {
+            ReadLevel(file.Path(), data);
+            ADD_FAILURE() << c.what << " was read";
+        } catch (const TLevelFileError& error) {
+            EXPECT_NE(std::string(error.what()).find(file.Path()), std::string::npos) << c.what;
+            EXPECT_NE(std::string(error.what()).find(c.fault), std::string::npos) << c.what << ": " << error.what();
+        }
     }
 }
 
@@ -218,12 +300,26 @@ TEST_F(ApplyLevelTest, HandsEveryValueToItsOwner)
               (TFruitTargets{level.TargetBananas, level.TargetStrawberries, level.TargetApples, level.TargetGrapes,
                              level.TargetOranges, level.TargetPlums, level.TargetSpidersToHunt}));
     EXPECT_EQ(kept.Monster, level.Monster);
-    EXPECT_EQ(kept.FlowerSlots, level.FlowerSlots);
+    EXPECT_EQ(kept.FlowerSlots, 6);   // unused in a collect level, clamped to the six roots
     EXPECT_EQ(board.OneFlowerPerLockersMin, level.FlowerMin);
     EXPECT_EQ(board.OneFlowerPerLockersMax, level.FlowerMax);
     EXPECT_EQ(kept.Spiders, (TSpiderValues{level.SpiderFruitsInterval, level.MaxSpiders, level.MaxWebs, level.WebProb}));
     EXPECT_EQ(kept.Worms,
               (TWormValues{level.WormFruitsInterval, level.MaxWorms, level.MaxEatenFruits, level.WormEntryProb}));
+}
+
+TEST_F(ApplyLevelTest, UnusedTargetsAreClampedToWhatTheMetersShow)
+{
+    TLevelData level = plainLevel();
+    level.Objective = goSpiderHunt;
+    level.FruitCountTarget = 0;
+    level.FlowerSlots = 0;
+    ApplyLevel(level, board, kept);
+    EXPECT_EQ(kept.FruitCountTarget, 1);
+    EXPECT_EQ(kept.FlowerSlots, 1);
+    level.FlowerSlots = 40;
+    ApplyLevel(level, board, kept);
+    EXPECT_EQ(kept.FlowerSlots, 6);
 }
 
 TEST_F(ApplyLevelTest, SpiderHuntIgnoresFruitTargets)

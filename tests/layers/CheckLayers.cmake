@@ -8,7 +8,7 @@ set(layers
   platform=0
   engine=1
   audio=2 board=2
-  decor=3 effects=3 story=3 ui=3
+  decor=3 effects=3 features=3 story=3 ui=3
   controller=4
   sandbox=5)
 set(system_headers "SDL[^>]*|png\\.h|jpeglib\\.h")

@@ -70,3 +70,4 @@ void RegisterBackgroundArt(TArtCatalog& catalog);
 void RegisterFontArt(TArtCatalog& catalog);
 void RegisterWidgetArt(TArtCatalog& catalog);
 void RegisterSplashArt(TArtCatalog& catalog);
+void RegisterHudArt(TArtCatalog& catalog);

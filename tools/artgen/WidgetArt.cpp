@@ -321,12 +321,13 @@ void paintInfoWindow(cairo_t* cr, int)
 void paintStageResultWindow(cairo_t* cr, int)
 {
     PaintWindow(cr, 336, 362, TWindowLook{"ERGEBNIS", false});
-    // A round stage for the medal, and a well behind the result lines.
-    cairo_arc(cr, 168, 100, 40, 0, 2 * M_PI);
+    // A round stage for the medal, which the game puts at (127, 80), its words above it, and
+    // a well behind the result lines, whose captions start at (46, 153).
+    cairo_arc(cr, 168, 119, 33, 0, 2 * M_PI);
     SetColor(cr, Hex(0x0b2444), 0.35);
     cairo_fill(cr);
-    SoftLight(cr, 168, 100, 52, Hex(0xffe680), 0.35);
-    PaintWell(cr, 32, 144, 272, 150, 12);
+    SoftLight(cr, 168, 119, 46, Hex(0xffe680), 0.35);
+    PaintWell(cr, 32, 154, 272, 142, 12);
 }
 
 void paintInGameMenuWindow(cairo_t* cr, int)
@@ -385,16 +386,18 @@ void paintLeftPanel(cairo_t* cr, int)
     style.OutlineWidth = 2;
     style.Top = Hex(0xfff7a8);
     style.Bottom = Hex(0xffc93a);
-    PaintCaptionLeft(cr, "LEVEL", 12, 25, 44, style);
-    PaintWell(cr, 56, 12, 42, 27, 9);
+    // The island's digit goes at (67, 25) and the level's number at (84, 25), 18 high.
+    PaintCaptionLeft(cr, "LEVEL", 12, 34, 44, style);
+    PaintWell(cr, 60, 20, 56, 28, 9);
     PaintWell(cr, 8, 50, 140, 132, 14);
     PaintWell(cr, 16, 186, 126, 156, 12);
     cairo_arc(cr, 73.5, 406.5, 49, 0, 2 * M_PI);
     SetColor(cr, Hex(0x0b2444), 0.42);
     cairo_fill(cr);
     SoftLight(cr, 73.5, 406.5, 52, Hex(0x9fe0ff), 0.18);
-    PaintCaption(cr, "PUNKTE", 80, 466, 80, style);
-    PaintWell(cr, 16, 472, 128, 22, 10);
+    // The score's digits stand at (32, 482), 20 high.
+    PaintCaption(cr, "PUNKTE", 80, 467, 80, style);
+    PaintWell(cr, 16, 476, 128, 32, 11);
 }
 
 void paintBlackRect(cairo_t* cr, int)

@@ -28,9 +28,6 @@ std::optional<TRuleBreak> checkFrames(const TLevelData& data)
             // Frames are drawn in every level and clearing the last one wins it.
             if (data.Objective != goClearTiles)
                 return tileBreak(kRuleFramesObjective, "LockerFrames", x, y, "a frame on " + tileText(x, y));
-            if (data.Board.At(x, y).Kind == okUnused)
-                return tileBreak(kRuleFramesUsed, "LockerFrames", x, y,
-                                 "the frame on " + tileText(x, y) + " lies on an unused slot and could never be cleared");
         }
     return std::nullopt;
 }
@@ -39,10 +36,6 @@ std::optional<TRuleBreak> checkObjectiveTarget(const TLevelData& data)
 {
     constexpr int kCounterMax = 99;   // the gather's counters show two digits
     switch (data.Objective) {
-    case goTargetFruits:
-        if (data.FruitCountTarget < 1)
-            return fieldBreak(kRuleObjectiveTarget, "FruitCountTarget", "a fruit-target level needs FruitCountTarget >= 1");
-        break;
     case goCollectFruits: {
         int sum = 0;
         for (auto [name, value] : {std::pair{"TargetBananas", data.TargetBananas},
@@ -58,14 +51,8 @@ std::optional<TRuleBreak> checkObjectiveTarget(const TLevelData& data)
         break;
     }
     case goFindFlowers:
-        if (data.FlowerSlots < 1 || data.FlowerSlots > 6)
-            return fieldBreak(kRuleObjectiveTarget, "FlowerSlots", "a flower level has 1 to 6 flower slots");
         if (data.FlowerMin < 1)
             return fieldBreak(kRuleObjectiveTarget, "FlowerMin", "flowers need FlowerMin >= 1 locker checks between them");
-        break;
-    case goClearTiles:
-        if (!data.LockerFrames.Any())
-            return fieldBreak(kRuleObjectiveTarget, "Objective", "a clear-tiles level needs LockerFrames");
         break;
     case goSpiderHunt:
         if (data.TargetSpidersToHunt < 1 || data.TargetSpidersToHunt > kCounterMax)
@@ -222,8 +209,6 @@ std::optional<TRuleBreak> FindRuleBreak(const TLevelData& data, TLevelSlot slot)
     if (auto broken = checkFrames(data)) return broken;
     if (auto broken = checkObjectiveTarget(data)) return broken;
 
-    if (data.ShuffleFruits < 1)
-        return fieldBreak(kRuleDivisors, "ShuffleFruits", "the shuffle button fills by ShuffleFruits, at least 1");
     if (data.FlowerMax < data.FlowerMin)
         return fieldBreak(kRuleDivisors, "FlowerMax", "flowers come after FlowerMin to FlowerMax locker checks");
     if (data.Time < kMinLevelTime)

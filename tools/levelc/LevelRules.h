@@ -35,7 +35,6 @@ inline constexpr const char* kRuleReader = "the game's reader";
 inline constexpr const char* kRuleSlot = "one level per slot of the island";
 inline constexpr const char* kRuleBossLast = "a boss level exactly at the last slot of each island";
 inline constexpr const char* kRuleFramesObjective = "locker frames only in clear-tiles levels";
-inline constexpr const char* kRuleFramesUsed = "locker frames only on used slots";
 inline constexpr const char* kRuleObjectiveTarget = "the objective has a reachable target";
 inline constexpr const char* kRuleIslandOneFeature = "island 1 levels 1-9 enable the feature they introduce";
 inline constexpr const char* kRuleTutorial = "island 1 carries the tutorial's lessons";
