@@ -72,27 +72,14 @@ public:
         return busy / 100.0;
     }
 
-    // The player's move: the first matching swap of idle neighbours, or a new deal when none.
+    // The player's move: the hint's pair; a stuck board is shuffled by the stand-in controller.
     void Move()
     {
-        bool atRest = true;
-        for (const std::uint8_t s : board_.TileState()) atRest = atRest && IsAtRest(s);
-        for (int x = 1; x <= kBoardSize; ++x)
-            for (int y = 1; y <= kBoardSize; ++y)
-                for (const TPoint b : {TPoint{x + 1, y}, TPoint{x, y + 1}}) {
-                    const TPoint a{x, y};
-                    if (!IsOnBoard(b) || board_.Board().At(a).Kind != board_.Board().At(b).Kind) continue;
-                    if (board_.TileStateAt(a) != kTileIdle || board_.TileStateAt(b) != kTileIdle) continue;
-                    if (board_.IsTileWebbed(a) || board_.IsTileWebbed(b)) continue;
-                    TBoardData swapped = board_.Board();
-                    std::swap(swapped.At(a), swapped.At(b));
-                    if (!board_.HasAnyGroup(swapped)) continue;
-                    board_.MouseDown(0, 0, kMouseRight);   // a fresh selection for the pair
-                    driver_.Click(a);
-                    driver_.Click(b);
-                    return;
-                }
-        if (atRest && driver_.EffectsIdle()) deal();
+        TPoint a, b;
+        if (!board_.FindHint(a, b)) return;
+        board_.MouseDown(0, 0, kMouseRight);   // a fresh selection for the pair
+        driver_.Click(a);
+        driver_.Click(b);
     }
 
 private:
