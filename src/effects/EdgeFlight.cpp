@@ -32,7 +32,7 @@ TPoint EdgePoint(int index)
     return TPoint{p.X + kEdgeShiftX, p.Y + kEdgeShiftY};
 }
 
-void TFlight::Place(int x, int y)
+void TEdgeFlight::Place(int x, int y)
 {
     X = x;
     Y = y;
@@ -41,7 +41,7 @@ void TFlight::Place(int x, int y)
     SpeedX = SpeedY = 0;
 }
 
-void TFlight::Aim(int x, int y)
+void TEdgeFlight::Aim(int x, int y)
 {
     TargetX = x;
     TargetY = y;
@@ -57,23 +57,23 @@ void TFlight::Aim(int x, int y)
     SpeedY = dy / frames;
 }
 
-void TFlight::Step()
+void TEdgeFlight::Step()
 {
     X = towards(X, TargetX, SpeedX);
     Y = towards(Y, TargetY, SpeedY);
 }
 
-bool TFlight::Arrived() const
+bool TEdgeFlight::Arrived() const
 {
     return DrawX() == TargetX && DrawY() == TargetY;
 }
 
-int TFlight::DrawX() const
+int TEdgeFlight::DrawX() const
 {
     return RoundHalfEven(X);
 }
 
-int TFlight::DrawY() const
+int TEdgeFlight::DrawY() const
 {
     return RoundHalfEven(Y);
 }
@@ -81,7 +81,7 @@ int TFlight::DrawY() const
 bool StepFlights(TBoardFlights& flights)
 {
     bool allArrived = true;
-    for (TFlight& flight : flights) {
+    for (TEdgeFlight& flight : flights) {
         flight.Step();
         allArrived = allArrived && flight.Arrived();
     }

@@ -11,7 +11,7 @@
 constexpr int kEdgePointCount = 29;
 TPoint EdgePoint(int index);   // 0..28
 
-struct TFlight {
+struct TEdgeFlight {
     static constexpr double kStep = 35;   // pixels a frame along the longer axis
 
     double X = 0, Y = 0;
@@ -28,6 +28,6 @@ struct TFlight {
     int DrawY() const;
 };
 
-using TBoardFlights = std::array<TFlight, kTileCount>;
+using TBoardFlights = std::array<TEdgeFlight, kTileCount>;
 // Every flight a frame on; true when all have arrived.
 bool StepFlights(TBoardFlights& flights);

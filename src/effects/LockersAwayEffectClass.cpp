@@ -19,7 +19,7 @@ void TLockersAwayEffect::StartLockersAway(const TBoardData& board)
     board_ = board;
     for (int i = 0; i < kTileCount; ++i) {
         const TPoint at = TilePixel(TPoint{i / kBoardSize + 1, i % kBoardSize + 1}, BoardLeft, BoardTop);
-        TFlight& flight = flights_[static_cast<std::size_t>(i)];
+        TEdgeFlight& flight = flights_[static_cast<std::size_t>(i)];
         flight.Place(at.X, at.Y);
         const TPoint edge = EdgePoint(LooksRandom(kEdgePointCount));
         flight.Aim(edge.X, edge.Y);
@@ -52,7 +52,7 @@ void TLockersAwayEffect::draw() const
     const bool trembling = phase_ == 1;
     for (int x = kBoardSize; x >= 1; --x)
         for (int y = 1; y <= kBoardSize; ++y) {
-            const TFlight& flight = flights_[static_cast<std::size_t>(TileIndex(x, y))];
+            const TEdgeFlight& flight = flights_[static_cast<std::size_t>(TileIndex(x, y))];
             DrawBoardTile(images, board_.At(x, y), flight.DrawX() + (trembling ? LooksRandom(3) : 0),
                           flight.DrawY() + (trembling ? LooksRandom(2) : 0), UniFruitColorIndex);
         }

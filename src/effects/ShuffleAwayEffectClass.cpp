@@ -20,7 +20,7 @@ void TShuffleAwayEffect::StartShuffleAway(const TBoardData& oldBoard, const TBoa
     newBoard_ = newBoard;
     for (int i = 0; i < kTileCount; ++i) {
         const TPoint at = TilePixel(TPoint{i / kBoardSize + 1, i % kBoardSize + 1}, BoardLeft, BoardTop);
-        TFlight& flight = flights_[static_cast<std::size_t>(i)];
+        TEdgeFlight& flight = flights_[static_cast<std::size_t>(i)];
         flight.Place(at.X, at.Y);
         // Where each tile whirls off to is only a look.
         const TPoint edge = EdgePoint(LooksRandom(kEdgePointCount));
@@ -79,7 +79,7 @@ void TShuffleAwayEffect::draw() const
     const int jitterY = phase_ == phFlyingOut ? 0 : 2;
     for (int x = kBoardSize; x >= 1; --x)
         for (int y = 1; y <= kBoardSize; ++y) {
-            const TFlight& flight = flights_[static_cast<std::size_t>(TileIndex(x, y))];
+            const TEdgeFlight& flight = flights_[static_cast<std::size_t>(TileIndex(x, y))];
             DrawBoardTile(images, board.At(x, y), flight.DrawX() + LooksRandom(jitterX),
                           flight.DrawY() + LooksRandom(jitterY), UniFruitColorIndex);
         }

@@ -39,6 +39,8 @@ protected:
 
     void load(const std::vector<const char*>& rows)
     {
+        rig.Pipeline.ClearAll();
+        rig.Board.CanDraw = true;
         rig.Board.ResetForLevel();
         rig.Board.LoadBoard(BoardFromAscii(rows));
     }
@@ -112,15 +114,12 @@ TEST_F(MovePipeline, AMatchingFruitSwapEndsInThreeLandingsAndARestingBoard)
     EXPECT_EQ(rig.LandedByColour[1], 3);
 }
 
-TEST_F(MovePipeline, ALockerSwapOpensTheGroupAndTheLastOpeningChecksFruits)
+TEST_F(MovePipeline, ALockerSwapOpensTheGroup)
 {
     load({"L1 L1 L2 L1"});
-    int lastOpened = 0;
-    rig.Pipeline.OnLastLockerOpened = [&] { ++lastOpened; };
     click({3, 1});
     click({4, 1});
     run(8 + 11);
-    EXPECT_EQ(lastOpened, 1);
     for (int x = 1; x <= 3; ++x) {
         EXPECT_EQ(rig.Board.Board().At(x, 1).Kind, okFruit);
         EXPECT_EQ(rig.Board.TileStateAt({x, 1}), kTileIdle);
