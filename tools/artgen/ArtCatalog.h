@@ -71,3 +71,4 @@ void RegisterFontArt(TArtCatalog& catalog);
 void RegisterWidgetArt(TArtCatalog& catalog);
 void RegisterSplashArt(TArtCatalog& catalog);
 void RegisterHudArt(TArtCatalog& catalog);
+void RegisterSpecialsArt(TArtCatalog& catalog);
