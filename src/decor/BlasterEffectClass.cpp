@@ -2,6 +2,7 @@
 
 #include "engine/ImageTable.h"
 #include "engine/OmegaImageList.h"
+#include "engine/OmegaScreen.h"
 
 #include <algorithm>
 
@@ -43,6 +44,8 @@ void TBlasterEffect::Start(TPoint tile, int colour)
 void TBlasterEffect::Frame()
 {
     if (!Visible) return;
+    // Scaled far beyond their size, these sprites are drawn smoothed.
+    images_.Screen().SetSmoothFilter(true);
     TImageListItem* blur = images_.Find(Img("FruitBlasterBlur"));
     TImageListItem* wave = images_.Find(Img("FruitBlasterWave"));
     for (TBlast& blast : blasts_) {
@@ -56,8 +59,9 @@ void TBlasterEffect::Frame()
         blast.Angle = (blast.Angle + kSpinStep) % 360;
         if (wave && frame <= kWaveFrames) {
             // The ring grows across the board, its tiles thinning as it goes.
+            // The ring of the picture has a radius of 68 of its 160 pixels.
             const double radius = 12 + kWaveGrowth * frame;
-            const float scale = static_cast<float>(2 * radius / wave->TileWidth());
+            const float scale = static_cast<float>(radius / (wave->TileWidth() * 68.0 / 160.0));
             const int tile = std::min(frame * 7 / (kWaveFrames + 1), 6);
             const int alpha = 255 - frame * 12;
             wave->DrawColor(blast.X - wave->TileWidth() / 2, blast.Y - wave->TileHeight() / 2, 0, 0.5f, 0.5f, scale,
@@ -73,4 +77,5 @@ void TBlasterEffect::Frame()
                             blast.Colour - 1, 0);
         }
     }
+    images_.Screen().SetSmoothFilter(false);
 }

@@ -5,6 +5,7 @@
 #include "engine/GameRounding.h"
 #include "engine/ImageTable.h"
 #include "engine/OmegaImageList.h"
+#include "engine/OmegaScreen.h"
 
 #include <cmath>
 
@@ -49,6 +50,8 @@ void TBombEffect::Start(int x, int y)
 void TBombEffect::Frame()
 {
     if (!Visible) return;
+    // Scaled far beyond their size, these sprites are drawn smoothed.
+    images_.Screen().SetSmoothFilter(true);
     TImageListItem* particles = images_.Find(Img("BombParticle"));
     TImageListItem* bomb = images_.Find(Img("FruitBomb"));
     for (TBlast& blast : blasts_) {
@@ -104,4 +107,5 @@ void TBombEffect::Frame()
                              RoundHalfEven(piece.Y) - particles->TileHeight() / 2, static_cast<float>(piece.Angle), 0.5f,
                              0.5f, piece.Scale, piece.Scale, 255, 255, 255, piece.Alpha, piece.Tile, 0);
     }
+    images_.Screen().SetSmoothFilter(false);
 }

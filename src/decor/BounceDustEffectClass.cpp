@@ -4,6 +4,7 @@
 #include "engine/GameRounding.h"
 #include "engine/ImageTable.h"
 #include "engine/OmegaImageList.h"
+#include "engine/OmegaScreen.h"
 
 namespace {
 
@@ -56,6 +57,8 @@ void TBounceDustEffect::Start(int x, int y)
 void TBounceDustEffect::Frame()
 {
     if (!Visible) return;
+    // Scaled far beyond their size, these sprites are drawn smoothed.
+    images_.Screen().SetSmoothFilter(true);
     TImageListItem* image = images_.Find(Img("DustParticle"));
     for (TPuff& puff : puffs_) {
         if (!puff.Live) continue;
@@ -74,4 +77,5 @@ void TBounceDustEffect::Frame()
         image->DrawColor(RoundHalfEven(puff.X) - w / 2, RoundHalfEven(puff.Y) - h, 0, 0.5f, 1.0f, puff.Scale, puff.Scale,
                          255, 255, 255, puff.Alpha, row * kVariants + puff.Variant, 0);
     }
+    images_.Screen().SetSmoothFilter(false);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/ImageTable.h"
 #include "engine/OmegaImageList.h"
+#include "engine/OmegaScreen.h"
 
 #include <algorithm>
 
@@ -49,6 +50,8 @@ void TShineEffect::Start(int x, int y)
 void TShineEffect::Frame()
 {
     if (!Visible) return;
+    // Scaled far beyond their size, these sprites are drawn smoothed.
+    images_.Screen().SetSmoothFilter(true);
     TImageListItem* image = images_.Find(Img("ShineEffect"));
     for (TShine& shine : shines_) {
         if (!shine.Live) continue;
@@ -68,4 +71,5 @@ void TShineEffect::Frame()
         shine.Alpha -= AlphaDecrement;
         shine.Angle = (shine.Angle + kTurnStep) % 360;
     }
+    images_.Screen().SetSmoothFilter(false);
 }

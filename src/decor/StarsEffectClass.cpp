@@ -4,6 +4,7 @@
 #include "engine/GameRounding.h"
 #include "engine/ImageTable.h"
 #include "engine/OmegaImageList.h"
+#include "engine/OmegaScreen.h"
 
 #include <cmath>
 
@@ -61,6 +62,8 @@ void TStarsEffect::Start(TPoint tile)
 void TStarsEffect::Frame()
 {
     if (!Visible) return;
+    // Scaled far beyond their size, these sprites are drawn smoothed.
+    images_.Screen().SetSmoothFilter(true);
     TImageListItem* image = images_.Find(Img("LittleStars"));
     for (TStar& star : stars_) {
         if (!star.Live) continue;
@@ -85,4 +88,5 @@ void TStarsEffect::Frame()
                          static_cast<float>(star.Angle), 0.5f, 0.5f, scale, scale, 255, 255, 255, star.Alpha, frame,
                          kAdditiveBlend);
     }
+    images_.Screen().SetSmoothFilter(false);
 }

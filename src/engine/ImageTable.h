@@ -175,7 +175,7 @@ inline constexpr TImageRow kImageTable[] = {
     {"LittleStars", ifMain, ftPng, 2, 1, 24, 24, kDrawn},
     {"BlowingBubble", ifMain, ftPng, 7, 1, 40, 40, kDrawn},
     {"FruitBlasterBlur", ifMain, ftPng, 6, 1, 56, 56, kDrawn},
-    {"FruitBlasterWave", ifMain, ftPng, 7, 1, 96, 96, kDrawn},
+    {"FruitBlasterWave", ifMain, ftPng, 7, 1, 160, 160, kDrawn},
     {"BombParticle", ifMain, ftPng, 5, 2, 48, 48, kDrawn},
     {"DustParticle", ifMain, ftPng, 3, 7, 51, 45, kDrawn},
     {"TileShine", ifMain, ftPng, 2, 1, 46, 46, kDrawn},

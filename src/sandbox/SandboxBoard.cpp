@@ -217,6 +217,51 @@ bool TSandboxBoard::AutoMove()
     return true;
 }
 
+void TSandboxBoard::SetOffSpecial(TPoint tile, int which)
+{
+    if (!IsOnBoard(tile) || !Board.CanDraw || !AtRest() || !ClicksAllowed()) return;
+    TBoardData data = Board.Board();
+    const auto isPiece = [&](TPoint p) {
+        return IsOnBoard(p) && (data.At(p).Kind == okLocker || data.At(p).Kind == okFruit);
+    };
+    if (!isPiece(tile)) return;
+    TTileObject& at = data.At(tile);
+    at.Kind = okFruit;
+    at.Web = 0;
+    at.WormState = 0;
+    at.FruitBomb = 0;
+    switch (which) {
+    case 1: at.Content = kUniFruit; break;
+    case 2:
+        at.Content = kFruitBlaster;
+        at.BlasterColor = 1 + (tile.X + tile.Y) % FruitKindsInPlay();
+        break;
+    case 3: at.Content = kHammer; break;
+    case 4: {
+        // A row of three of one colour, the bomb in front.
+        const int dx = tile.X <= kBoardSize - 2 ? 1 : -1;
+        const TPoint second{tile.X + dx, tile.Y}, third{tile.X + 2 * dx, tile.Y};
+        if (!isPiece(second) || !isPiece(third)) return;
+        at.Content = 1;
+        at.FruitBomb = 1;
+        for (const TPoint p : {second, third}) {
+            data.At(p).Kind = okFruit;
+            data.At(p).Content = 1;
+            data.At(p).Web = 0;
+        }
+        break;
+    }
+    default: return;
+    }
+    Board.LoadBoard(data);
+    if (which == 4) {
+        Board.FruitGroupCheck();
+    } else {
+        Board.MouseDown(0, 0, kMouseRight);
+        ClickTile(tile);
+    }
+}
+
 void TSandboxBoard::FruitLanded(int fruitColorIdx, int)
 {
     ++LandedFruits;

@@ -63,6 +63,11 @@ public:
     // found nothing to do.
     bool AutoMove();
 
+    // The developer's specials, at a tile of a resting board: 1 a uni bubble, 2 a blaster,
+    // 3 a hammer, each set off at once; 4 a bomb in a group of three, which goes off as the
+    // group leaves.
+    void SetOffSpecial(TPoint tile, int which);
+
     void FruitLanded(int fruitColorIdx, int horzTilePos) override;
 
     TGameBoard Board;

@@ -5,7 +5,8 @@
 // objective reachable at once. Mouse: click or drag to swap, click a special to set it off.
 // Keys: N starts the level anew (the lockers drop in), S shuffles, W sends the lockers away,
 // L lets the board crumble, T starts the first level with its tutorial board, A toggles
-// auto-play, P pauses, F full screen, Esc quits.
+// auto-play, P pauses, F full screen, Esc quits; on a resting board 1, 2, 3 set off a uni
+// bubble, a blaster, a hammer under the pointer and 4 a bomb in a group there.
 #include "SandboxBoard.h"
 #include "SandboxHud.h"
 
@@ -103,6 +104,7 @@ public:
     void MouseMove(int x, int y) override
     {
         hud_.MouseMove(x, y);
+        pointer_ = TileAtPixel(x, y, board_.Board.Left, board_.Board.Top);
         board_.Board.MouseMove(x, y);
         // Dragging over a neighbour acts as the second click.
         if (buttonDown_ && board_.Board.Dragging() && board_.ClicksAllowed()) board_.Board.MouseDown(x, y, kMouseLeft);
@@ -117,6 +119,7 @@ public:
     void KeyPress(char key) override
     {
         if (key == kKeyEscape) KeepRunning = false;
+        if (key >= '1' && key <= '4') board_.SetOffSpecial(pointer_, key - '0');
         if (key == 'f' || key == 'F') window_.SetFullScreen(!window_.FullScreen());
         if (key == 'n' || key == 'N') restart();
         if ((key == 't' || key == 'T') && tutorialLevel_) startTutorial();
@@ -156,7 +159,9 @@ private:
     TSandboxBoard board_;
     TSandboxHud hud_;
     std::optional<TLevelData> tutorialLevel_;
+    TPoint pointer_;   // the tile under the mouse
     bool buttonDown_ = false;
+    TPoint pointer_;   // the tile under the mouse
     bool autoPlay_;
     int autoTimer_ = 0;
 };

@@ -88,7 +88,7 @@ TEST_F(BoardWide, TheIntroFillsABoardWhoseBottomRowIsEmptyAndEndsAtOnceOnAnEmpty
 
 TEST_F(BoardWide, AFlightOfNoLengthHasArrivedAndALongOneMovesThirtyFivePixelsAFrame)
 {
-    TFlight flight;
+    TEdgeFlight flight;
     flight.Place(100, 100);
     flight.Aim(100, 100);
     EXPECT_TRUE(flight.Arrived());

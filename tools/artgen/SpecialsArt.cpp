@@ -258,10 +258,10 @@ void paintFruitBlasterBlur(cairo_t* cr, int tile)
 // thick bright band to a thin shimmer with sparks along it.
 void paintFruitBlasterWave(cairo_t* cr, int tile)
 {
-    const double m = 48;
+    const double m = 80;
     const double t = tile / 6.0;
-    const double r = 40;
-    const double width = 10 - 6 * t;
+    const double r = 68;
+    const double width = 16 - 10 * t;
     const double alpha = 1 - 0.55 * t;
     for (int pass = 0; pass < 3; ++pass) {
         cairo_arc(cr, m, m, r, 0, 2 * M_PI);
@@ -275,7 +275,7 @@ void paintFruitBlasterWave(cairo_t* cr, int tile)
     if (tile < 3) SoftLight(cr, m, m, r - width, Hex(0xbff6ff), 0.25 * (1 - t * 2));
     for (int k = 0; k < 12; ++k) {
         const double a = radians(k * 30 + tile * 9);
-        Twinkle(cr, m + r * std::cos(a), m + r * std::sin(a), 2.5 + 2 * t, 0.8 * (0.5 + 0.5 * t) * alpha);
+        Twinkle(cr, m + r * std::cos(a), m + r * std::sin(a), 4 + 3 * t, 0.8 * (0.5 + 0.5 * t) * alpha);
     }
 }
 
@@ -471,7 +471,7 @@ void RegisterSpecialsArt(TArtCatalog& catalog)
     catalog.Add("LittleStars", paintLittleStars, {2, 1, 24, 24});
     catalog.Add("BlowingBubble", paintBlowingBubble, {7, 1, 40, 40});
     catalog.Add("FruitBlasterBlur", paintFruitBlasterBlur, {6, 1, 56, 56});
-    catalog.Add("FruitBlasterWave", paintFruitBlasterWave, {7, 1, 96, 96});
+    catalog.Add("FruitBlasterWave", paintFruitBlasterWave, {7, 1, 160, 160});
     catalog.Add("BombParticle", paintBombParticle, {5, 2, 48, 48});
     catalog.Add("ShineEffect", paintShineEffect, {1, 1, 180, 180});
     catalog.Add("DustParticle", paintDustParticle, {3, 7, 51, 45});
