@@ -161,7 +161,6 @@ private:
     std::optional<TLevelData> tutorialLevel_;
     TPoint pointer_;   // the tile under the mouse
     bool buttonDown_ = false;
-    TPoint pointer_;   // the tile under the mouse
     bool autoPlay_;
     int autoTimer_ = 0;
 };
