@@ -225,6 +225,7 @@ private:
     // The main menu and its backdrop, the heroine's island.
     void menuFrame();
     void islandBackdrop();
+    void refreshMenuButtons();
     void menuMouseDown(int x, int y, int button);
     void menuMouseMove(int x, int y);
     void menuMouseUp(int x, int y, int button);

@@ -31,11 +31,10 @@ void TFormMain::menuFrame()
     islandFiguresFrame();
     panels_.Welcome.Update();
     panels_.Menu.Update();
-    // A panel put away at once (under the first player's window) is not there at all.
+    refreshMenuButtons();
     const bool welcomeThere = panels_.Welcome.Phase() != TPanelMover::TPhase::Hidden;
     const bool menuThere = panels_.Menu.Phase() != TPanelMover::TPhase::Hidden;
     TMainMenuButtons& buttons = menus_->MainMenu;
-    for (TGameButton* button : buttons.All()) button->Visible = button == &buttons.ChangePlayer ? welcomeThere : menuThere;
     const TWindowPos welcome = panels_.Welcome.Position();
     const TWindowPos menu = panels_.Menu.Position();
     if (welcomeThere)
@@ -58,18 +57,30 @@ void TFormMain::menuFrame()
     screenDust_->Frame();
 }
 
+void TFormMain::refreshMenuButtons()
+{
+    // A panel put away at once (under the first player's window) is not there at all.
+    const bool welcomeThere = panels_.Welcome.Phase() != TPanelMover::TPhase::Hidden;
+    const bool menuThere = panels_.Menu.Phase() != TPanelMover::TPhase::Hidden;
+    TMainMenuButtons& buttons = menus_->MainMenu;
+    for (TGameButton* button : buttons.All()) button->Visible = button == &buttons.ChangePlayer ? welcomeThere : menuThere;
+}
+
 void TFormMain::menuMouseDown(int x, int y, int button)
 {
+    refreshMenuButtons();
     for (TGameButton* control : menus_->MainMenu.All()) control->MouseDown(x, y, button);
 }
 
 void TFormMain::menuMouseMove(int x, int y)
 {
+    refreshMenuButtons();
     for (TGameButton* control : menus_->MainMenu.All()) control->MouseMove(x, y, cursorToShow_);
 }
 
 void TFormMain::menuMouseUp(int x, int y, int button)
 {
+    refreshMenuButtons();
     for (TGameButton* control : menus_->MainMenu.All()) control->MouseUp(x, y, button);
 }
 

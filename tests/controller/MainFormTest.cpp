@@ -1,7 +1,6 @@
 // The game from start-up to the first scene after the splash, headless with the real
 // controller and a small installation made on the spot.
-#include "saves/MemorySaveFiles.h"
-#include "support/Headless.h"
+#include "MenuGame.h"
 #include "controller/GameOptionsClass.h"
 #include "controller/MainForm.h"
 #include "platform/Clock.h"
@@ -16,12 +15,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-class TFakeClock final : public TClock {
-public:
-    std::int64_t Frequency() const override { return 33000; }
-    std::int64_t Now() const override { return 1'000'000; }
-};
 
 // An installation with two logo cards, the splash's loading bar and `mainImages` pictures
 // in the main folder; `brokenImage` names a file there (path below "Images/") that is not a
@@ -68,21 +61,6 @@ private:
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     fs::path folder_;
-};
-
-// The window as the controller sees it: it counts the switches it was asked for.
-class TFakeWindow final : public TFormWindow {
-public:
-    void SetFullScreen(bool fullScreen) override
-    {
-        ++Switches;
-        if (!RefuseFullScreen) FullScreenNow = fullScreen;
-    }
-    bool FullScreen() const override { return FullScreenNow; }
-    void SetCursor(TCursorShape) override {}
-    bool FullScreenNow = false;
-    bool RefuseFullScreen = false;
-    int Switches = 0;
 };
 
 class Game : public ::testing::Test {
