@@ -1,6 +1,6 @@
 #include "PlayShineClass.h"
 
-#include "board/GeneralDataClass.h"
+#include "engine/SharedGameTypes.h"
 #include "engine/GameRounding.h"
 #include "engine/ImageTable.h"
 #include "engine/OmegaImageList.h"
