@@ -8,6 +8,7 @@
 #include "ui/GameConfirmWindowClass.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace {
@@ -222,6 +223,63 @@ TEST_F(MenuScenes, OptionsAndHighScoresKeepThePanelsTheTrophyRoomSlidesThem)
     EXPECT_EQ(panels.Menu.Phase(), TPanelMover::TPhase::Showing);
     Frames(25);
     EXPECT_EQ(panels.Menu.Position().Y, menuAt.Y);
+}
+
+// The panels each scene slides out as the iris starts to close, for the scenes still to come too.
+TEST_F(MenuScenes, TheIrisSlidesOutThePanelsOfTheSceneItLeaves)
+{
+    Start();
+    TScenePanels& panels = form->Panels();
+    const std::map<std::string, TPanelMover*> byName = {
+        {"Menu", &panels.Menu},         {"Welcome", &panels.Welcome},       {"MapMoney", &panels.MapMoney},
+        {"LevelMoney", &panels.LevelMoney}, {"IslandLogo", &panels.IslandLogo}, {"CornerLeft", &panels.CornerLeft},
+        {"CornerRight", &panels.CornerRight}, {"IslandProgress", &panels.IslandProgress},
+        {"Shortcut", &panels.Shortcut},
+    };
+    struct Case {
+        TGameSceneValues from, to;
+        std::set<std::string> slidOut;
+    };
+    const Case cases[] = {
+        {gsMenu, gsTrophies, {"Menu", "Welcome"}},
+        {gsMenu, gsHighScores, {}},
+        {gsPlayerSelect, gsMenu, {"Menu", "Welcome"}},
+        {gsPlayerSelect, gsHelp, {}},
+        {gsStory, gsMap, {"CornerRight"}},
+        {gsMap, gsLevelSel, {"MapMoney", "CornerLeft", "CornerRight"}},
+        {gsBonusStage, gsMap, {"LevelMoney"}},
+        {gsLevelSel, gsMap, {"IslandLogo", "CornerLeft", "CornerRight", "Shortcut"}},
+        {gsElowaIsland, gsMap, {"IslandLogo", "MapMoney", "CornerLeft", "CornerRight", "IslandProgress"}},
+        {gsElowaIsland, gsShopItems, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
+        for (auto& [name, panel] : byName) panel->Show();
+        form->GameScene().SetValue(c.from);
+        form->GoToScene(c.to);
+        for (auto& [name, panel] : byName)
+            EXPECT_EQ(panel->Phase() == TPanelMover::TPhase::Hiding, c.slidOut.count(name) == 1) << name;
+    }
+    // On the way to the heroine's island her panels hide just off their places again.
+    panels.SetIslandPanelsWideDistances(3, 4, 2);
+    form->GoToScene(gsElowaIsland);
+    EXPECT_EQ(panels.CornerRight.HideLeft, panels.CornerRight.Left);
+    EXPECT_EQ(panels.CornerRight.HideTop, panels.CornerRight.Top + 30);
+    EXPECT_EQ(panels.MapMoney.HideTop, panels.MapMoney.Top - 25);
+}
+
+// The screen mode question is answered by switching the mode, which itself takes the focus
+// away and back: the game does not pause for it.
+TEST_F(MenuScenes, TheFocusIsLeftAloneWhileTheScreenModeIsAsked)
+{
+    FreshMenu();
+    form->FocusLost();
+    EXPECT_FALSE(form->OmegaTimer1().Enabled());
+    form->FocusGained();
+    form->OpenConfirm(4);
+    form->FocusLost();
+    EXPECT_TRUE(form->OmegaTimer1().Enabled());
+    EXPECT_GT(form->MusicBox().Volume(), 0);
 }
 
 // ---- Input ----
