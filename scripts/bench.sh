@@ -13,6 +13,7 @@ build/bench/bench/draw_bench
 build/bench/bench/board_bench
 build/bench/bench/effects_bench
 build/bench/bench/hud_bench
+build/bench/bench/menu_bench
 
 # Drawing the whole image set from scratch, then loading it all into the image list.
 art=$(mktemp -d)

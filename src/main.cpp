@@ -11,6 +11,7 @@
 #include "platform/SaveFiles.h"
 
 #include <cstdio>
+#include <exception>
 #include <memory>
 
 namespace {
@@ -67,7 +68,17 @@ int main()
         return 1;
     }
     form.FormShow();
-    RunFrameLoop(*window, form.OmegaTimer1(), form, form.KeepRunning());
+    // However the loop ends, the player's progress and settings are saved on the way out.
+    int exitCode = 0;
+    try {
+        RunFrameLoop(*window, form.OmegaTimer1(), form, form.KeepRunning());
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "Verdalune stopped: %s\n", error.what());
+        exitCode = 1;
+    } catch (...) {
+        std::fprintf(stderr, "Verdalune stopped after a fault of unknown kind\n");
+        exitCode = 1;
+    }
     form.FormClose();
-    return 0;
+    return exitCode;
 }

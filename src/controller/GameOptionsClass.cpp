@@ -78,10 +78,13 @@ void TGameOptions::LoadOptions()
         const auto bytes = ReadSaveFile(files_, path());
         if (bytes) {
             values_ = DecodeOptions(*bytes);
+            savedValues_ = values_;
             return;
         }
     } catch (const TFileError& error) {
+        // Left as it is: the defaults are not written over a file the player may want back.
         if (OnFileError) OnFileError(path(), error.what());
+        savedValues_ = values_;
         return;
     }
     SaveOptions();
@@ -89,5 +92,7 @@ void TGameOptions::LoadOptions()
 
 bool TGameOptions::SaveOptions()
 {
-    return WriteSaveFile(files_, path(), EncodeOptions(values_), OnFileError);
+    if (!WriteSaveFile(files_, path(), EncodeOptions(values_), OnFileError)) return false;
+    savedValues_ = values_;
+    return true;
 }

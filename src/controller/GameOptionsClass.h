@@ -55,9 +55,12 @@ public:
     void LoadOptions();
     // Writes the current values; false (and reported) when that fails.
     bool SaveOptions();
+    // The values differ from those last read or written.
+    bool Changed() const { return values_ != savedValues_; }
 
 private:
     std::string path() const { return SaveFilePath + SaveFileName; }
     TSaveFiles& files_;
     TOptionValues values_;
+    TOptionValues savedValues_;
 };

@@ -64,11 +64,13 @@ void THighScores::LoadHighScores()
         const auto bytes = ReadSaveFile(files_, NormalModeFileName);
         if (bytes) {
             table_ = DecodeHighScores(*bytes);
+            savedTable_ = table_;
             return;
         }
     } catch (const TFileError& error) {
         if (OnFileError) OnFileError(NormalModeFileName, error.what());
         KeepBadFileAside(files_, NormalModeFileName, OnFileError);
+        savedTable_ = table_;
         return;
     }
     SaveHighScores();
@@ -76,7 +78,9 @@ void THighScores::LoadHighScores()
 
 bool THighScores::SaveHighScores()
 {
-    return WriteSaveFile(files_, NormalModeFileName, EncodeHighScores(table_), OnFileError);
+    if (!WriteSaveFile(files_, NormalModeFileName, EncodeHighScores(table_), OnFileError)) return false;
+    savedTable_ = table_;
+    return true;
 }
 
 bool THighScores::AddScore(std::string_view name, std::int32_t score)

@@ -41,6 +41,8 @@ public:
     // Reads the table; when there is no file it is created with the initial table.
     void LoadHighScores();
     bool SaveHighScores();
+    // The table differs from the one last read or written.
+    bool Changed() const { return table_ != savedTable_; }
 
     // Offers a player's running total: a player keeps at most one rank, with their best
     // total; a score equal to the lowest shown one does not enter. The file is written at
@@ -55,4 +57,5 @@ public:
 private:
     TSaveFiles& files_;
     THighScoreTable table_ = InitialHighScores();
+    THighScoreTable savedTable_ = InitialHighScores();
 };

@@ -87,7 +87,17 @@ void TImageLoader::LoadImage(int kind, const std::string& fileName, int storySce
     (void)asJpeg;
     const std::string path = FolderOf(kind, storyScene, lateLoad) + fileName;
     const std::string name = fileName.size() > 4 ? fileName.substr(0, fileName.size() - 4) : fileName;
-    TImageListItem& image = images_.AddFromFile(name, path);
+    if (failedFiles_.count(path)) throw TInstallationImageError("The picture " + path + " could not be loaded.");
+    TImageListItem* added = nullptr;
+    try {
+        added = &images_.AddFromFile(name, path);
+    } catch (const TFileError& error) {
+        if (kind == igPlayerPicture) throw;
+        // Decoding the same broken file again every frame would only fail again.
+        failedFiles_.insert(path);
+        throw TInstallationImageError(std::string("The picture ") + path + " could not be loaded: " + error.what());
+    }
+    TImageListItem& image = *added;
     const TTileGrid grid = tiles_.Lookup(name);
     // A picture narrower than its grid still draws as one tile rather than none.
     image.SetTileWidth(image.ImageWidth() / grid.Columns);
@@ -119,6 +129,7 @@ void TImageLoader::DrawLateImage(std::string_view name, int x, int y)
 {
     TImageListItem* image = images_.Find(name);
     if (!image) {
+        if (failedFiles_.count(FolderOf(igMain, 0, true) + std::string(name) + ".jpg")) return;
         LoadImage(igMain, std::string(name) + ".jpg", 0, true, true);
         image = images_.Find(name);
     }

@@ -4,8 +4,10 @@
 #pragma once
 
 #include "engine/ImageTable.h"
+#include "platform/PlatformError.h"
 
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -26,6 +28,13 @@ enum TImageGroupKind : int {
     igMonster = 8,       // "Images/Monsters/<boss>/"
     igMenu = 9,
     igBonusStage = 10,
+};
+
+// A picture of the installation could not be read or decoded; the message names the file.
+// (The player's own island picture is not part of the installation and never raises it.)
+class TInstallationImageError : public TFileError {
+public:
+    using TFileError::TFileError;
 };
 
 // The group that loads a folder of the image table; the late backgrounds belong to the main
@@ -52,7 +61,8 @@ public:
     std::string FolderOf(int kind, int storyScene = 0, bool lateLoad = false) const;
 
     // Loads one file as the image named after the file without its four-character extension.
-    // Throws TFileError naming the file when it cannot be read or decoded.
+    // Throws TInstallationImageError naming the file when it cannot be read or decoded (a
+    // TFileError for the player's picture); a file that failed once is not tried again.
     void LoadImage(int kind, const std::string& fileName, int storyScene = 0, bool lateLoad = false,
                    bool asJpeg = false);
     // Every "*.jpg" (or "*.png") file of the kind's folder, in file-name order. A missing
@@ -62,7 +72,7 @@ public:
     // JPEG files first, then PNG files: the splash, main and story folders load this way.
     void LoadFolderJpegsAndPngs(int kind);
     // Draws a large background, loading Name + ".jpg" from the late-load folder the first
-    // time it is asked for.
+    // time it is asked for; one that failed to load draws nothing.
     void DrawLateImage(std::string_view name, int x, int y);
     // Files the bulk load will read: "*.jpg" plus "*.png" in the main folder.
     int CountMainImages() const;
@@ -87,4 +97,5 @@ private:
     TLoadedImageList& loaded_;
     std::string programFolder_;
     std::string saveFolder_;
+    std::set<std::string> failedFiles_;   // folder + file name
 };

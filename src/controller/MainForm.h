@@ -8,13 +8,18 @@
 #include "ImageCatalog.h"
 #include "ImageLoading.h"
 #include "LoadingBarClass.h"
+#include "MenuControls.h"
 #include "PlayerRecordOwners.h"
 #include "PlayerSessionClass.h"
 #include "SaveFolders.h"
+#include "ScenePanels.h"
 #include "SceneTransitionClass.h"
 #include "audio/MusicBoxClass.h"
 #include "audio/SFXPlayerClass.h"
+#include "board/GeneralDataClass.h"
+#include "decor/ElowaIslandCloudsClass.h"
 #include "decor/FairyDustClass.h"
+#include "decor/PlayShineClass.h"
 #include "decor/ScreenDustEffectClass.h"
 #include "decor/SplashCloudsClass.h"
 #include "decor/SplashElowaClass.h"
@@ -27,7 +32,10 @@
 #include "engine/LoadedImageListClass.h"
 #include "engine/OmegaImageList.h"
 #include "engine/OmegaTimer.h"
+#include "engine/ValueUpDownClass.h"
 #include "platform/GameWindow.h"
+#include "story/CreditLinesClass.h"
+#include "story/HelpPagesClass.h"
 
 #include <array>
 #include <cstdint>
@@ -50,6 +58,11 @@ public:
     virtual bool FullScreen() const = 0;
     virtual void SetCursor(TCursorShape shape) = 0;
 };
+
+// Where a pointer lies on the 800 x 600 picture. In full screen the picture is letterboxed:
+// a pointer in the bands counts as on the picture's nearest edge, so the screen's corner is
+// the picture's (0, 0).
+TWindowPos PicturePoint(int x, int y, bool fullScreen);
 
 // Everything the controller is given rather than makes.
 struct TFormMainContext {
@@ -83,13 +96,27 @@ struct TControllerState {
     TGameSceneValues CreditsReturnScene = gsCompanyLogos;
     std::uint8_t IslandReturnMode = 0;
     bool UnloadMenuImagesOnLeave = false;
-    bool ProfileCorrupt = false;
-    std::array<std::uint8_t, 6> StorySeen{};
-    std::string IslandShotName;
+    std::array<bool, 6> StorySeen{};
     std::int32_t LevelScore = 0;
     // The level is won or its time is up: scoring, meters and combo pay ignore what still lands.
     bool RoundOver = false;
     std::string LevelFilePath;
+    // Kept with the player's progress by the controller until the features that own them come:
+    // the relaxed mode chosen at the first Play (the level timer gets a copy at every Play)
+    // and whether the tutorial is on (the options' tutorial box).
+    TRelaxedMode RelaxedMode = rmNotInitialized;
+    bool TutorialEnabled = true;
+};
+
+// Where the menus hand over to parts of the game built elsewhere: the map, the flow of a
+// level and what follows it. Each does nothing until its part assigns it.
+struct TFormMainEntryPoints {
+    std::function<void()> EnterMap;          // Play from the menu, once the player may play
+    std::function<void()> StartLevel;        // the selected level (again)
+    std::function<void()> NextDestination;   // level selection, the map or a story after a level
+    std::function<void()> OpenInGameMenu;    // Esc during play
+    std::function<bool()> InGameMenuButtonEnabled;
+    std::function<bool()> PausingAllowed;    // Space during play
 };
 
 class TFormMain final : public TWindowEvents {
@@ -103,7 +130,8 @@ public:
     // been shown and the program should end. Throws TFileError when the game's data is missing.
     bool FormCreate();
     void FormShow();          // frames start
-    void FormClose();         // saves and stops
+    // Saves and stops; once only, however the game ends.
+    void FormClose();
     // One frame: music upkeep, the current scene, the transition over it.
     void OmegaTimer1Timer();
 
@@ -118,11 +146,18 @@ public:
     void Restored() override;
 
     // Scenes.
-    void GoToScene(TGameSceneValues newScene);
+    void GoToScene(TGameSceneValues newScene);   // through the iris
     TGameSceneValues Scene() const { return scene_.Value(); }
     void SwitchScreenMode(bool fullScreen, bool storeOption);
     void ToggleScreenMode();
     void ApplySoundSettings();
+    // The menu's play button: the corruption notice, the relaxed-mode question, or the map.
+    void PlayButton();
+    void SetPaused(bool paused);
+    // A question of the confirm window, kind 0..9, over the picture its kind belongs to.
+    void OpenConfirm(int kind);
+
+    TFormMainEntryPoints EntryPoints;
 
     const bool& KeepRunning() const { return keepRunning_; }
     TOmegaTimer& OmegaTimer1() { return timer_; }
@@ -139,26 +174,237 @@ public:
     TMusicBox& MusicBox() { return *music_; }
     TSFXPlayer& SFXPlayer() { return *sfx_; }
     TSplashLogo& SplashLogo() { return *splashLogo_; }
+    TMenuControls& Menus() { return *menus_; }
+    TScenePanels& Panels() { return panels_; }
+    THelpPages& HelpPages() { return *helpPages_; }
+    TCreditLines& CreditLines() { return *creditLines_; }
+    int CursorToShow() const { return cursorToShow_; }
     int FramesRun() const { return framesRun_; }
 
 private:
+    // What each scene runs: its frame, and its share of the mouse.
+    struct TSceneRoutines {
+        void (TFormMain::*Frame)();
+        void (TFormMain::*MouseDown)(int x, int y, int button);
+        void (TFormMain::*MouseMove)(int x, int y);
+        void (TFormMain::*MouseUp)(int x, int y, int button);
+    };
+    static const std::array<TSceneRoutines, kGameSceneCount> sceneRoutines_;
+
     // Start-up.
     void initFolders();
     void checkDataFolder() const;
     void createComponents();
-    // Frame and input boundaries: a fault is cut off here and reported once.
+    void wireMenus();
+    void registerRecordOwners();
+    void loadMenuImages();
+    // Frame and input boundaries: a fault is cut off here and reported once; a picture of
+    // the installation that cannot be loaded ends the game with a message.
     void guarded(const char* where, const std::function<void()>& action);
-    void sceneFrame();
+    void endForInstallationFault(const std::string& what);
     // Scene machine.
+    void setScene(TGameSceneValues newScene) { scene_.SetValue(newScene); }
     void transitionStartToSwitch(TGameSceneValues oldScene, TGameSceneValues newScene);
     void transitionSceneSwitch(TGameSceneValues newScene);
     void sceneChanged(TGameSceneValues oldScene, TGameSceneValues newScene);
-    // Scene frames and clicks.
+    void leaveScene(TGameSceneValues oldScene, TGameSceneValues newScene);
+    void enterScene(TGameSceneValues oldScene, TGameSceneValues newScene);
+    void enterMenu(TGameSceneValues oldScene);
+    void releaseAllButtons();
+    // Input.
+    bool inputBlocked() const;
+    TWindowPos picturePoint(int x, int y) const;
+    void addNameKey(char key);
+
+    // The start-up scenes.
     void companyLogosFrame();
+    void companyLogosMouseDown(int x, int y, int button);
     void splashFrame();
     void splashBulkLoad();
-    void splashClick();
-    void menuBackdropFrame();
+    void splashMouseDown(int x, int y, int button);
+    // The main menu and its backdrop, the heroine's island.
+    void menuFrame();
+    void islandBackdrop();
+    void refreshMenuButtons();
+    void menuMouseDown(int x, int y, int button);
+    void menuMouseMove(int x, int y);
+    void menuMouseUp(int x, int y, int button);
+    void changePlayerClick();
+    void openOptions(const char* tag);
+    void highScoresClick();
+    void trophiesClick();
+    void helpClick();
+    // Players.
+    void playerSelectFrame();
+    void playerSelectMouseDown(int x, int y, int button);
+    void playerSelectMouseMove(int x, int y);
+    void playerSelectMouseUp(int x, int y, int button);
+    void refreshNewDeleteButtons();
+    void nameListOKClick();
+    void nameListHidden();
+    void openAddPlayer();
+    void addPlayerFrame();
+    void addInitialPlayerFrame();
+    void addNameWindowFrame();
+    void addNameMouseDown(int x, int y, int button);
+    void addNameMouseMove(int x, int y);
+    void addNameMouseUp(int x, int y, int button);
+    void confirmNewName();
+    void cancelAddName();
+    void addNameHidden();
+    // Options, in the menu and in a level.
+    void optionsFrame();
+    void inGameOptionsFrame();
+    void optionsWindowFrame();
+    void optionsMouseDown(int x, int y, int button);
+    void optionsMouseMove(int x, int y);
+    void optionsMouseUp(int x, int y, int button);
+    void fillOptionWidgets();
+    void volumeStep(bool music, bool up);
+    void volumeBoxToggled(bool music);
+    void applyVolumeNow(bool music);
+    void optionsOKClick();
+    void optionsHidden();
+    void optionsCreditsClick();
+    void returnFromOptions(const std::string& tag);
+    // High scores, credits, help and the trophy room.
+    void highScoresFrame();
+    void highScoresMouseDown(int x, int y, int button);
+    void highScoresMouseMove(int x, int y);
+    void highScoresMouseUp(int x, int y, int button);
+    void creditsFrame();
+    void creditsMouseDown(int x, int y, int button);
+    void creditsMouseMove(int x, int y);
+    void creditsMouseUp(int x, int y, int button);
+    void creditsDoneClick();
+    void creditsHidden();
+    void helpFrame();
+    void helpMouseDown(int x, int y, int button);
+    void helpMouseMove(int x, int y);
+    void helpMouseUp(int x, int y, int button);
+    void helpDoneClick();
+    void trophiesFrame();
+    void trophiesMouseDown(int x, int y, int button);
+    void trophiesMouseMove(int x, int y);
+    void trophiesMouseUp(int x, int y, int button);
+    void trophiesDoneClick();
+    // The confirm window's questions: one row per kind (MainFormConfirm.cpp).
+    enum class TConfirmPicture;
+    struct TConfirmKind;
+    static const std::array<TConfirmKind, TGameConfirmWindow::MessageKindCount> confirmKinds_;
+    void confirmFrame();
+    void confirmMouseDown(int x, int y, int button);
+    void confirmMouseMove(int x, int y);
+    void confirmMouseUp(int x, int y, int button);
+    void confirmButtonClick(bool positive);
+    void confirmHidden(bool positiveAnswer);
+    bool displayModeQuestionOpen() const;
+    void clickDeletePlayer(bool positive);
+    void clickDisplayMode(bool positive);
+    void clickCloseDuringLevel(bool positive);
+    void afterRetryLevel(bool yes);
+    void afterQuitGame(bool ok);
+    void afterDeletePlayer(bool yes);
+    void afterNameExists(bool ok);
+    void afterDisplayMode(bool ok);
+    void afterQuitLevel(bool ok);
+    void afterCloseDuringLevel(bool ok);
+    void afterProfileCorrupt(bool ok);
+    void afterRelaxedMode(bool yes);
+    // Windows over a scene dim it; the last window out lets it light again.
+    void darkenBehindWindow();
+
+    // The pictures scenes draw under their windows.
+    void levelPicture();
+    void inGameReturnPicture();
+    // Entry points of parts built elsewhere, and the scenes still to come: each does nothing
+    // yet (MainFormHooks.cpp, one group per scene).
+    void enterMap();
+    void startLevel();
+    void nextDestination();
+    void openInGameMenu();
+    bool inGameMenuButtonEnabled() const;
+    bool pausingAllowed() const;
+    void applyPause();
+    void setLevelTimerRelaxedMode(TRelaxedMode mode);
+    void resetInGameMenuWindow();
+    void mainGameFrame();
+    void MainGameMouseDown(int x, int y, int button);
+    void MainGameMouseMove(int x, int y);
+    void MainGameMouseUp(int x, int y, int button);
+    void bonusStageFrame();
+    void bonusStageMouseDown(int x, int y, int button);
+    void bonusStageMouseMove(int x, int y);
+    void bonusStageMouseUp(int x, int y, int button);
+    void inGameMenuFrame();
+    void inGameMenuMouseDown(int x, int y, int button);
+    void inGameMenuMouseMove(int x, int y);
+    void inGameMenuMouseUp(int x, int y, int button);
+    void roundClearFrame();
+    void timeUpFrame();
+    void objectiveInfoFrame();
+    void objectiveInfoMouseDown(int x, int y, int button);
+    void objectiveInfoMouseMove(int x, int y);
+    void objectiveInfoMouseUp(int x, int y, int button);
+    void stageResultFrame();
+    void stageResultMouseDown(int x, int y, int button);
+    void stageResultMouseMove(int x, int y);
+    void stageResultMouseUp(int x, int y, int button);
+    void newIncentiveFrame();
+    void newIncentiveMouseDown(int x, int y, int button);
+    void newIncentiveMouseMove(int x, int y);
+    void newIncentiveMouseUp(int x, int y, int button);
+    void newTrophyFrame();
+    void newTrophyMouseDown(int x, int y, int button);
+    void newTrophyMouseMove(int x, int y);
+    void newTrophyMouseUp(int x, int y, int button);
+    void storyFrame();
+    void storyMouseDown(int x, int y, int button);
+    void storyMouseMove(int x, int y);
+    void storyMouseUp(int x, int y, int button);
+    void mapFrame();
+    void mapMouseDown(int x, int y, int button);
+    void mapMouseMove(int x, int y);
+    void mapMouseUp(int x, int y, int button);
+    void levelSelFrame();
+    void levelSelMouseDown(int x, int y, int button);
+    void levelSelMouseMove(int x, int y);
+    void levelSelMouseUp(int x, int y, int button);
+    void elowaIslandFrame();
+    void elowaIslandMouseDown(int x, int y, int button);
+    void elowaIslandMouseMove(int x, int y);
+    void elowaIslandMouseUp(int x, int y, int button);
+    void shopItemsFrame();
+    void shopItemsMouseDown(int x, int y, int button);
+    void shopItemsMouseMove(int x, int y);
+    void shopItemsMouseUp(int x, int y, int button);
+    // Objects of the heroine's island, the story, the map, the trophy room and the level
+    // that the menu scenes move.
+    void placeFiguresForMenu();
+    void heroineIdle(int waitMs);
+    void heroineSaysHelpMeBeautify();
+    void closeHeroineBalloon();
+    void refreshIslandProgressAndBalloon();
+    void resetIslandProgressTube();
+    void islandFiguresFrame();
+    void islandObjectsBasePass();
+    void islandObjectsEffectsPass();
+    void stopIslandScoringDust();
+    void enterStoryObjects(TGameSceneValues oldScene);
+    void freeStoryStripImages();
+    void enterMapObjects();
+    void endIslandComment();
+    void enterLevelSelObjects();
+    void levelInfoPanelSlideUp();
+    void enterElowaIslandObjects(TGameSceneValues oldScene);
+    void enterBonusStageObjects();
+    void placeMedalShineForResult();
+    void trophyRoomTakeStates();
+    void trophyRoomSetUpImages();
+    void trophyRoomFrame();
+    void trophyRoomMouseMove(int x, int y);
+    void trophiesShineStart();
+    void trophiesShineStop();
     // Focus.
     void pauseForDeactivation();
     void resumeAfterActivation();
@@ -175,7 +421,9 @@ private:
     TOmegaTimer timer_;
     TControllerState state_;
     bool keepRunning_ = true;
+    bool closed_ = false;
     int framesRun_ = 0;
+    int cursorToShow_ = 0;
     std::set<std::string> reportedFaults_;
 
     TGameScene scene_;
@@ -200,4 +448,11 @@ private:
     std::unique_ptr<TSplashWaterBlinks> splashWaterBlinks_;
     std::unique_ptr<TFairyDust> fairyDust_;
     std::unique_ptr<TScreenDustEffect> screenDust_;
+    TScenePanels panels_;
+    std::unique_ptr<TMenuControls> menus_;
+    std::unique_ptr<THelpPages> helpPages_;
+    std::unique_ptr<TCreditLines> creditLines_;
+    std::unique_ptr<TPlayShine> playShine_;
+    std::unique_ptr<TElowaIslandClouds> islandClouds_;
+    TValueUpDown menuSignSwing_;   // the sign over the menu panel
 };

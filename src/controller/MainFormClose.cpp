@@ -1,17 +1,24 @@
-// TFormMain: closing the window. Outside a level the game closes at once; the player's
-// score, progress and settings are saved on the way out.
+// TFormMain: closing the window. During a level the player is asked first; elsewhere the game
+// closes at once. The player's score, progress and changed settings are saved on the way out.
 #include "MainForm.h"
 
 void TFormMain::CloseRequested()
 {
     guarded("close", [this] {
-        // A level asks first; levels come later, so every scene closes at once for now.
-        keepRunning_ = false;
+        if (scene_.Value() != gsMainGame) {
+            keepRunning_ = false;
+            return;
+        }
+        state_.PausedBeforeCloseQuery = state_.Paused;
+        SetPaused(true);
+        OpenConfirm(7);
     });
 }
 
 void TFormMain::FormClose()
 {
+    if (closed_) return;
+    closed_ = true;
     guarded("close", [this] {
         if (music_) music_->StopAll();
         if (sfx_) sfx_->StopAll();

@@ -21,7 +21,9 @@ void TFormMain::resumeAfterActivation()
 
 void TFormMain::FocusLost()
 {
+    // The screen mode question: the switch itself takes the focus away and back.
     guarded("focus", [this] {
+        if (displayModeQuestionOpen()) return;
         pauseForDeactivation();
         state_.AppDeactivated = true;
     });
@@ -31,7 +33,7 @@ void TFormMain::FocusGained()
 {
     // However soon after the loss it comes, the focus back always resumes play.
     guarded("focus", [this] {
-        if (!state_.AppDeactivated) return;
+        if (displayModeQuestionOpen() || !state_.AppDeactivated) return;
         state_.AppDeactivated = false;
         resumeAfterActivation();
     });
@@ -40,6 +42,7 @@ void TFormMain::FocusGained()
 void TFormMain::Restored()
 {
     guarded("focus", [this] {
+        if (displayModeQuestionOpen()) return;
         state_.AppDeactivated = false;
         resumeAfterActivation();
     });
@@ -53,8 +56,11 @@ void TFormMain::SwitchScreenMode(bool fullScreen, bool storeOption)
         context_.Window->SetFullScreen(fullScreen);
         context_.Window->SetCursor(TCursorShape::Arrow);
     }
-    // The window may refuse; the option keeps the mode the screen really has.
-    if (storeOption) session_->Options.SetFullScreen(context_.Window->FullScreen());
+    // The window may refuse; the option keeps the mode the screen really has, and is on disk
+    // at once, so a game ended any way starts in the mode it was left in.
+    if (!storeOption) return;
+    session_->Options.SetFullScreen(context_.Window->FullScreen());
+    if (session_->Options.Changed()) session_->SaveOptions();
 }
 
 void TFormMain::ToggleScreenMode()

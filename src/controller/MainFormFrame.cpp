@@ -9,18 +9,41 @@
 
 void TFormMain::guarded(const char* where, const std::function<void()>& action)
 {
+    std::string fault;
     try {
         action();
+        return;
+    } catch (const TInstallationImageError& error) {
+        endForInstallationFault(error.what());
+        return;
     } catch (const std::exception& error) {
-        // The same fault in every frame is told once, not thirty times a second.
-        const std::string message = std::string(where) + ": " + error.what();
-        if (reportedFaults_.insert(message).second)
-            (context_.ErrorLog ? *context_.ErrorLog : std::cerr) << "Verdalune: " << message << '\n';
+        fault = error.what();
+    } catch (...) {
+        fault = "a fault of unknown kind";
     }
+    // The same fault in every frame is told once, not thirty times a second.
+    const std::string message = std::string(where) + ": " + fault;
+    if (reportedFaults_.insert(message).second)
+        (context_.ErrorLog ? *context_.ErrorLog : std::cerr) << "Verdalune: " << message << '\n';
+}
+
+void TFormMain::endForInstallationFault(const std::string& what)
+{
+    // Every picture is drawn from the installation; without one the game cannot be shown as
+    // it should. The player is told which and how to mend it, and nothing is lost.
+    if (!keepRunning_) return;
+    keepRunning_ = false;
+    if (context_.ShowMessage)
+        context_.ShowMessage(what + "\n\nThe game's data is damaged or incomplete. Generate it again by building the "
+                                    "target game_data (cmake --build <build folder> --target game_data), or run "
+                                    "./play.sh again.\nYour progress has been saved.");
+    FormClose();
 }
 
 void TFormMain::OmegaTimer1Timer()
 {
+    // A game that has closed shows nothing more, whatever still calls for a frame.
+    if (closed_) return;
     ++framesRun_;
     guarded("frame", [this] {
         music_->Update();
@@ -31,19 +54,8 @@ void TFormMain::OmegaTimer1Timer()
         screen.BeginScene();
         // The scene may fail part-way; the transition and the scene's end still run so the
         // picture is presented and the iris keeps moving.
-        guarded("frame", [this] { sceneFrame(); });
+        guarded("frame", [this] { (this->*sceneRoutines_[scene_.Value()].Frame)(); });
         guarded("frame", [this] { transition_->Update(); });
         screen.EndScene();
     });
-}
-
-void TFormMain::sceneFrame()
-{
-    switch (scene_.Value()) {
-    case gsCompanyLogos: companyLogosFrame(); break;
-    case gsSplash: splashFrame(); break;
-    case gsMenu:
-    case gsAddInitialPlayer: menuBackdropFrame(); break;
-    default: break;
-    }
 }

@@ -56,6 +56,8 @@ bool TFormMain::FormCreate()
     loader_->LoadFolderJpegsAndPngs(igStory);
 
     createComponents();
+    // Only now has every feature registered its block: a new player starts as they all start.
+    session_->Progress.BuildDefaultPlayerRecord();
     ApplySoundSettings();
     scene_.SetValue(gsCompanyLogos);
     return true;
@@ -106,6 +108,126 @@ void TFormMain::createComponents()
     splashWaterBlinks_ = std::make_unique<TSplashWaterBlinks>(images_);
     fairyDust_ = std::make_unique<TFairyDust>(images_);
     screenDust_ = std::make_unique<TScreenDustEffect>(images_);
+
+    menus_ = std::make_unique<TMenuControls>(images_, *text_, TPlaySound(*sfx_), session_->Names);
+    helpPages_ = std::make_unique<THelpPages>(images_, *text_);
+    helpPages_->OnLoadAnImage = [this](THelpPages&, const std::string& fileName) {
+        const std::string name = fileName.substr(0, fileName.size() - 4);
+        if (!images_.Find(name)) loader_->LoadImage(igMain, fileName, 0, true, true);
+    };
+    creditLines_ = std::make_unique<TCreditLines>(*text_);
+    // The game's letters fill more of their cells than 12 pixels a line leave room for.
+    creditLines_->LineGap = 17;
+    creditLines_->Reset();
+    playShine_ = std::make_unique<TPlayShine>(images_);
+    islandClouds_ = std::make_unique<TElowaIslandClouds>(images_);
+    menuSignSwing_.SetUp(0.0f, 0.0115f, 0.00036f, 0.00036f);
+    wireMenus();
+    registerRecordOwners();
+}
+
+void TFormMain::wireMenus()
+{
+    TMenuControls& menus = *menus_;
+    const auto onClick = [this](TGameButton& button, void (TFormMain::*handler)()) {
+        button.OnClick = [this, handler](TGameButton&) { (this->*handler)(); };
+    };
+
+    TMainMenuButtons& main = menus.MainMenu;
+    onClick(main.ChangePlayer, &TFormMain::changePlayerClick);
+    onClick(main.Play, &TFormMain::PlayButton);
+    main.Options.OnClick = [this](TGameButton&) { openOptions("MENU_OPTIONS"); };
+    onClick(main.HighScores, &TFormMain::highScoresClick);
+    onClick(main.Trophies, &TFormMain::trophiesClick);
+    main.Exit.OnClick = [this](TGameButton&) { OpenConfirm(1); };
+    onClick(main.Help, &TFormMain::helpClick);
+    panels_.Menu.OnPosUpdate = [this](TPanelMover&, TWindowPos pos) {
+        menus_->MainMenu.PlaceOnMenuPanel(pos);
+        const TGameButton& play = menus_->MainMenu.Play;
+        playShine_->CenterX = play.Left + play.Width / 2;
+        playShine_->CenterY = play.Top + play.Height / 2;
+    };
+    panels_.Welcome.OnPosUpdate = [this](TPanelMover&, TWindowPos pos) { menus_->MainMenu.PlaceOnWelcomePanel(pos); };
+    panels_.Trophy.OnPosUpdate = [this](TPanelMover&, TWindowPos pos) { menus_->PlaceTrophiesDone(pos); };
+    panels_.Trophy.OnShowingCompleted = [this](TPanelMover&) { trophiesShineStart(); };
+
+    const auto darkens = [this](TGameMenuWindow& window) {
+        window.OnStartShowing = [this](TGameMenuWindow&) { darkenBehindWindow(); };
+    };
+    TNameListWindow& nameList = menus.NameList;
+    darkens(nameList.Window);
+    nameList.Window.OnStartHiding = [this](TGameMenuWindow&) { menus_->Darkener.Lighten(); };
+    nameList.Window.OnHidingComplete = [this](TGameMenuWindow&) { nameListHidden(); };
+    onClick(nameList.New, &TFormMain::openAddPlayer);
+    nameList.Delete.OnClick = [this](TGameButton&) { OpenConfirm(2); };
+    onClick(nameList.OK, &TFormMain::nameListOKClick);
+
+    TAddNameWindow& addName = menus.AddName;
+    darkens(addName.Window);
+    addName.Window.OnStartHiding = [this](TGameMenuWindow&) {
+        // Adding a player goes back to the list, which keeps the screen dim.
+        if (scene_.Value() == gsAddInitialPlayer) menus_->Darkener.Lighten();
+    };
+    addName.Window.OnHidingComplete = [this](TGameMenuWindow&) { addNameHidden(); };
+    onClick(addName.OK, &TFormMain::confirmNewName);
+    onClick(addName.Cancel, &TFormMain::cancelAddName);
+    addName.Input.OnEntryConfirmed = [this](TNameInput&) { confirmNewName(); };
+    addName.Input.OnEntryChange = [this](TNameInput& input) { menus_->AddName.OK.Enabled = !input.OnlySpaces(); };
+
+    TOptionsWindow& options = menus.Options;
+    darkens(options.Window);
+    options.Window.OnHidingComplete = [this](TGameMenuWindow&) { optionsHidden(); };
+    onClick(options.Credits, &TFormMain::optionsCreditsClick);
+    onClick(options.OK, &TFormMain::optionsOKClick);
+    options.EffectsMinus.OnClick = [this](TGameButton&) { volumeStep(false, false); };
+    options.EffectsPlus.OnClick = [this](TGameButton&) { volumeStep(false, true); };
+    options.MusicMinus.OnClick = [this](TGameButton&) { volumeStep(true, false); };
+    options.MusicPlus.OnClick = [this](TGameButton&) { volumeStep(true, true); };
+    options.Sound.OnClick = [this](TGameCheckBox&) { volumeBoxToggled(false); };
+    options.Music.OnClick = [this](TGameCheckBox&) { volumeBoxToggled(true); };
+
+    for (TInfoWindow* info : {&menus.HighScores, &menus.Credits}) {
+        darkens(info->Window);
+        info->Window.OnStartHiding = [this](TGameMenuWindow&) { menus_->Darkener.Lighten(); };
+    }
+    menus.HighScores.Button.OnClick = [this](TGameButton&) { menus_->HighScores.Window.Hide(); };
+    menus.HighScores.Window.OnHidingComplete = [this](TGameMenuWindow&) { setScene(gsMenu); };
+    onClick(menus.Credits.Button, &TFormMain::creditsDoneClick);
+    menus.Credits.Window.OnHidingComplete = [this](TGameMenuWindow&) { creditsHidden(); };
+
+    TGameConfirmWindow& confirm = menus.Confirm;
+    confirm.OnStartShowing = [this](TGameConfirmWindow&) { darkenBehindWindow(); };
+    confirm.OnPositiveButtonClick = [this](TGameConfirmWindow&) { confirmButtonClick(true); };
+    confirm.OnNegativeButtonClick = [this](TGameConfirmWindow&) { confirmButtonClick(false); };
+    confirm.OnHidingComplete = [this](TGameConfirmWindow&, bool positive) { confirmHidden(positive); };
+
+    menus.HelpPrev.OnClick = [this](TGameButton&) { helpPages_->PrevPage(); };
+    menus.HelpNext.OnClick = [this](TGameButton&) { helpPages_->NextPage(); };
+    onClick(menus.HelpDone, &TFormMain::helpDoneClick);
+    onClick(menus.TrophiesDone, &TFormMain::trophiesDoneClick);
+}
+
+void TFormMain::registerRecordOwners()
+{
+    // The blocks the controller keeps itself, and the tutorial's switch until the tutorial
+    // takes it over.
+    recordOwners_.Register(TPlayerBlock::StorySeen,
+                           {[this](const TPlayerRecord& record) { state_.StorySeen = record.StorySeen; },
+                            [this](TPlayerRecord& record) { record.StorySeen = state_.StorySeen; }});
+    recordOwners_.Register(TPlayerBlock::TutorialEnabled,
+                           {[this](const TPlayerRecord& record) { state_.TutorialEnabled = record.TutorialEnabled; },
+                            [this](TPlayerRecord& record) { record.TutorialEnabled = state_.TutorialEnabled; }});
+    recordOwners_.Register(TPlayerBlock::RelaxedMode,
+                           {[this](const TPlayerRecord& record) { state_.RelaxedMode = record.RelaxedMode; },
+                            [this](TPlayerRecord& record) { record.RelaxedMode = state_.RelaxedMode; }});
+}
+
+void TFormMain::darkenBehindWindow()
+{
+    // A second window over the first keeps the dimness it has; it does not start again.
+    TScreenDarkener& darkener = menus_->Darkener;
+    if (darkener.Active() && darkener.Darkening()) return;
+    darkener.Darken();
 }
 
 void TFormMain::ApplySoundSettings()

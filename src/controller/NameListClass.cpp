@@ -46,20 +46,25 @@ void TNameList::LoadNames()
         const auto bytes = ReadSaveFile(files_, FileName);
         if (bytes) {
             slots_ = DecodeNames(*bytes);
+            savedSlots_ = slots_;
             return;
         }
     } catch (const TFileError& error) {
         // Kept aside so the list written later does not replace one the player may want back.
         if (OnFileError) OnFileError(FileName, error.what());
         KeepBadFileAside(files_, FileName, OnFileError);
+        savedSlots_ = slots_;
         return;
     }
     WriteSaveFile(files_, FileName, {}, OnFileError);
+    savedSlots_ = slots_;
 }
 
 bool TNameList::SaveNames()
 {
-    return WriteSaveFile(files_, FileName, EncodeNames(slots_), OnFileError);
+    if (!WriteSaveFile(files_, FileName, EncodeNames(slots_), OnFileError)) return false;
+    savedSlots_ = slots_;
+    return true;
 }
 
 bool TNameList::AddName(std::string_view name)
@@ -120,7 +125,16 @@ bool TNameList::IsEmpty() const
 
 void TNameList::SelectIndex(int n)
 {
-    if (isUsed(n)) selectedIndex_ = n;
+    if (isUsed(n)) {
+        selectedIndex_ = n;
+        return;
+    }
+    if (isUsed(selectedIndex_)) return;
+    for (int used = 1; used <= kMaxPlayers; ++used)
+        if (isUsed(used)) {
+            selectedIndex_ = used;
+            return;
+        }
 }
 
 std::string TNameList::Name(int n) const

@@ -39,6 +39,8 @@ public:
     void LoadNames();
     // Writes all six slots; false (and reported) when that fails.
     bool SaveNames();
+    // The slots differ from those last read or written.
+    bool Changed() const { return slots_ != savedSlots_; }
 
     // The first empty slot takes the name (trimmed, upper case, at most 16 characters) and
     // becomes the selected one; nothing happens when the list is full or the name is not one
@@ -55,7 +57,9 @@ public:
 
     int SelectedIndex() const { return selectedIndex_; }
     std::string SelectedName() const { return Name(selectedIndex_); }
-    // Selects slot n when it is 1..6 and used: an empty slot never becomes a player.
+    // Selects slot n when it is 1..6 and used. An empty slot never becomes a player: asked for
+    // one, the first used slot is selected instead, and slots keep their places so an index
+    // remembered in the options keeps naming the same player.
     void SelectIndex(int n);
     // The name in slot n (1..6); empty for an unused or unknown slot.
     std::string Name(int n) const;
@@ -70,5 +74,6 @@ private:
     bool isUsed(int n) const { return n >= 1 && n <= kMaxPlayers && !slots_[static_cast<std::size_t>(n - 1)].empty(); }
     TSaveFiles& files_;
     TNameSlots slots_{};
+    TNameSlots savedSlots_{};
     int selectedIndex_ = 1;
 };

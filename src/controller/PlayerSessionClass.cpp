@@ -39,7 +39,6 @@ void TPlayerSession::Startup()
     Options.LoadOptions();
     Names.LoadNames();
     HighScores.LoadHighScores();
-    Progress.BuildDefaultPlayerRecord();
     SelectOptionsPlayer();
     NoPlayers = Names.IsEmpty();
 }
@@ -145,7 +144,7 @@ void TPlayerSession::Close()
     failureOutstanding_ = false;
     offerScore();
     Progress.SavePlayerProgress();
-    Options.SaveOptions();
-    Names.SaveNames();
-    HighScores.SaveHighScores();
+    if (Options.Changed()) Options.SaveOptions();
+    if (Names.Changed()) Names.SaveNames();
+    if (HighScores.Changed()) HighScores.SaveHighScores();
 }

@@ -45,9 +45,9 @@ public:
     // handler below, which always runs to its end.
     std::function<void(const std::string& message)> OnReport;
 
-    // Start-up, after every progress owner registered: reads the options, the list and the
-    // high scores (creating what is missing), builds the default record and selects the
-    // options' player.
+    // Start-up: reads the options, the list and the high scores (creating what is missing)
+    // and selects the options' player. The default record is built later, by the progress,
+    // once every feature has registered its block.
     void Startup();
     // Part of applying the sound settings: the options' player becomes the selected one.
     void SelectOptionsPlayer();
@@ -77,7 +77,8 @@ public:
     void OfferScore();
     // The options window's OK, after the options took the widgets' values.
     void SaveOptions();
-    // Program end: score, progress, options, list and high scores are all written.
+    // Program end: the score is offered and the progress saved; the options, the list and the
+    // high scores are written only when they changed since they were last read or written.
     void Close();
 
 private:

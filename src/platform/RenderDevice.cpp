@@ -125,14 +125,81 @@ void TRenderDevice::DrawQuad(TDeviceTexture& texture, const TQuadVertex (&corner
 
     const float texelWidth = static_cast<float>(texture.width_);
     const float texelHeight = static_cast<float>(texture.height_);
-    SDL_Vertex vertices[4];
+    SDL_Vertex vertices[kMaxClippedCorners];
+    int count = 4;
     for (int i = 0; i < 4; ++i) {
         vertices[i].position = SDL_FPoint{corners[i].X, corners[i].Y};
         vertices[i].color = toSdlColor(corners[i].Color);
         vertices[i].tex_coord = SDL_FPoint{corners[i].U / texelWidth, corners[i].V / texelHeight};
     }
-    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, texture.texture_, vertices, 4, kIndices, 6);
+    // SDL's software rasteriser fails on corners far outside the target (the iris overlay is
+    // scaled up to 28 times): such a quad is cut to the screen first, which shows the same.
+    if (farOutside(vertices, count)) count = clipToScreen(vertices, count);
+    if (count < 3) return;
+    int indices[3 * (kMaxClippedCorners - 2)];
+    for (int i = 0; i + 2 < count; ++i) {
+        indices[3 * i] = 0;
+        indices[3 * i + 1] = i + 1;
+        indices[3 * i + 2] = i + 2;
+    }
+    SDL_RenderGeometry(renderer_, texture.texture_, vertices, count, indices, 3 * (count - 2));
+}
+
+bool TRenderDevice::farOutside(const SDL_Vertex* vertices, int count) const
+{
+    constexpr float kMargin = 512;
+    for (int i = 0; i < count; ++i) {
+        const SDL_FPoint p = vertices[i].position;
+        if (p.x < -kMargin || p.y < -kMargin || p.x > width_ + kMargin || p.y > height_ + kMargin) return true;
+    }
+    return false;
+}
+
+namespace {
+
+SDL_Vertex between(const SDL_Vertex& a, const SDL_Vertex& b, float t)
+{
+    const auto mix = [t](float from, float to) { return from + (to - from) * t; };
+    const auto mixByte = [t](Uint8 from, Uint8 to) {
+        return static_cast<Uint8>(std::lround(from + (static_cast<float>(to) - from) * t));
+    };
+    SDL_Vertex v;
+    v.position = SDL_FPoint{mix(a.position.x, b.position.x), mix(a.position.y, b.position.y)};
+    v.tex_coord = SDL_FPoint{mix(a.tex_coord.x, b.tex_coord.x), mix(a.tex_coord.y, b.tex_coord.y)};
+    v.color = SDL_Color{mixByte(a.color.r, b.color.r), mixByte(a.color.g, b.color.g), mixByte(a.color.b, b.color.b),
+                        mixByte(a.color.a, b.color.a)};
+    return v;
+}
+
+}  // namespace
+
+int TRenderDevice::clipToScreen(SDL_Vertex* vertices, int count) const
+{
+    // The polygon is cut by each edge of the screen (one pixel beyond it) in turn; the texture
+    // and colours follow linearly, as they do across the flat quad.
+    struct Edge {
+        int Axis;      // 0 x, 1 y
+        float Limit;
+        bool KeepBelow;
+    };
+    const Edge edges[4] = {{0, -1.0f, false}, {0, width_ + 1.0f, true}, {1, -1.0f, false}, {1, height_ + 1.0f, true}};
+    SDL_Vertex in[kMaxClippedCorners];
+    for (const Edge& edge : edges) {
+        std::copy(vertices, vertices + count, in);
+        const int inCount = count;
+        count = 0;
+        const auto coord = [&edge](const SDL_Vertex& v) { return edge.Axis == 0 ? v.position.x : v.position.y; };
+        const auto inside = [&](const SDL_Vertex& v) { return edge.KeepBelow ? coord(v) <= edge.Limit : coord(v) >= edge.Limit; };
+        for (int i = 0; i < inCount; ++i) {
+            const SDL_Vertex& current = in[i];
+            const SDL_Vertex& next = in[(i + 1) % inCount];
+            if (inside(current)) vertices[count++] = current;
+            if (inside(current) != inside(next))
+                vertices[count++] = between(current, next, (edge.Limit - coord(current)) / (coord(next) - coord(current)));
+        }
+        if (count == 0) return 0;
+    }
+    return count;
 }
 
 void TRenderDevice::Clear(std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint8_t alpha)

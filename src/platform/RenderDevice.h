@@ -9,6 +9,7 @@
 #include <string>
 
 struct SDL_Renderer;
+struct SDL_Vertex;
 struct SDL_Surface;
 struct SDL_Texture;
 
@@ -73,6 +74,10 @@ public:
 private:
     TRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface, int width, int height);
     void composeBlendModes();
+    // A quad cut by the four edges of the screen has at most eight corners.
+    static constexpr int kMaxClippedCorners = 8;
+    bool farOutside(const SDL_Vertex* vertices, int count) const;
+    int clipToScreen(SDL_Vertex* vertices, int count) const;
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;        // owned, headless only

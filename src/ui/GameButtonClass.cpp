@@ -77,6 +77,12 @@ void TGameButton::LoadSize()
     Height = size.Height;
 }
 
+void TGameButton::Release()
+{
+    pressed_ = false;
+    hovered_ = false;
+}
+
 bool TGameButton::inside(int x, int y) const
 {
     return InsideBox(x, y, Left, Top, Width, Height);

@@ -35,6 +35,8 @@ public:
     void MouseDown(int x, int y, int button);
     void MouseUp(int x, int y, int button);
     void LoadSize();
+    // Forgets a press and the pointer over it, as when its scene is left between press and release.
+    void Release();
     void SetPos(int left, int top)
     {
         Left = left;

@@ -1,7 +1,7 @@
 // The game from start-up to the first scene after the splash, headless with the real
 // controller and a small installation made on the spot.
-#include "saves/MemorySaveFiles.h"
-#include "support/Headless.h"
+#include "MenuGame.h"
+#include "controller/GameOptionsClass.h"
 #include "controller/MainForm.h"
 #include "platform/Clock.h"
 #include "platform/NullAudio.h"
@@ -16,12 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class TFakeClock final : public TClock {
-public:
-    std::int64_t Frequency() const override { return 33000; }
-    std::int64_t Now() const override { return 1'000'000; }
-};
-
 // An installation with two logo cards, the splash's loading bar and `mainImages` pictures
 // in the main folder; `brokenImage` names a file there (path below "Images/") that is not a
 // picture at all.
@@ -35,11 +29,13 @@ public:
         fs::remove_all(folder_);
         fs::create_directories(folder_ / "Images" / "Logo");
         fs::create_directories(folder_ / "Images" / "Splash");
+        fs::create_directories(folder_ / "Images" / "LateLoad");
         const TPixels small = MakePixels(8, 8, [](int, int) { return TRgba{200, 100, 50, 255}; });
         write("Images/Logo/CompanyLogo1.jpg", EncodeJpeg(small));
         write("Images/Logo/CompanyLogo2.jpg", EncodeJpeg(small));
         write("Images/Logo/WhiteRect.jpg", EncodeJpeg(small));
         write("Images/Splash/SplashBG.jpg", EncodeJpeg(small));
+        write("Images/LateLoad/ElowaIslandBG.jpg", EncodeJpeg(small));   // the menu's backdrop
         write("Images/Splash/LoadingBarFill.png",
               EncodePng(MakePixels(100, 10, [](int, int) { return TRgba{0, 255, 0, 255}; })));
         if (brokenImage.rfind("Splash/", 0) == 0) write("Images/" + brokenImage, {'b', 'a', 'd'});
@@ -65,21 +61,6 @@ private:
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     fs::path folder_;
-};
-
-// The window as the controller sees it: it counts the switches it was asked for.
-class TFakeWindow final : public TFormWindow {
-public:
-    void SetFullScreen(bool fullScreen) override
-    {
-        ++Switches;
-        if (!RefuseFullScreen) FullScreenNow = fullScreen;
-    }
-    bool FullScreen() const override { return FullScreenNow; }
-    void SetCursor(TCursorShape) override {}
-    bool FullScreenNow = false;
-    bool RefuseFullScreen = false;
-    int Switches = 0;
 };
 
 class Game : public ::testing::Test {
@@ -259,23 +240,26 @@ TEST_F(Game, WithAPlayerFromLastTimeTheClickLoadsThemAndGoesToTheMenu)
     EXPECT_EQ(form->Scene(), gsMenu);
 }
 
-TEST_F(Game, ABrokenImageIsReportedOnceAndTheGameGoesOn)
+TEST_F(Game, ABrokenPictureEndsTheGameWithAMessageAndLosesNothing)
 {
     for (const char* broken : {"Main102.png", "Splash/LoadingText.png"}) {
         SCOPED_TRACE(broken);
-        errors.str("");
+        messages.clear();
         TInstallation installation(6, broken);
         Start(installation);
-        RunToSplash();
-        const int imagesOnSplash = form->OmegaImageList1().Count();
-        ASSERT_GT(RunUntil([&] { return form->LoadingBar().LoadingFinished(); }), 0);
-        EXPECT_TRUE(form->State().MainImagesLoaded);
-        EXPECT_EQ(form->OmegaImageList1().Count(), imagesOnSplash + 6 - (broken[0] == 'M' ? 1 : 0));
+        form->Session().Options.SetSFXVolume(30);   // changed in this run, not yet on disk
+        EXPECT_GT(RunUntil([&] { return !form->KeepRunning(); }), 0);
+        ASSERT_EQ(messages.size(), 1u);
         const std::string file = std::string(broken).substr(std::string(broken).rfind('/') + 1);
-        const std::string report = errors.str();
-        EXPECT_NE(report.find(file), std::string::npos) << report;
-        EXPECT_EQ(report.find(file), report.rfind(file)) << report;
-        EXPECT_NE(form->OmegaImageList1().Find("Main105"), nullptr);
+        EXPECT_NE(messages[0].find(file), std::string::npos) << messages[0];
+        EXPECT_NE(messages[0].find("game_data"), std::string::npos) << messages[0];
+        EXPECT_EQ(DecodeOptions(saves.Files.at("/saves/Verdalune DE/Options.dat")).SFXVolume, 30);
+        // Whatever still runs before the window goes, the file is not tried and told again.
+        const int images = form->OmegaImageList1().Count();
+        RunUntil([] { return false; }, 20);
+        EXPECT_EQ(messages.size(), 1u);
+        EXPECT_EQ(form->OmegaImageList1().Count(), images);
+        form.reset();
     }
 }
 

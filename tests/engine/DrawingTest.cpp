@@ -324,3 +324,30 @@ TEST_F(Drawing, ImagesFromFilesSurviveADeviceReset)
 }
 
 }  // namespace
+
+// The iris over the scenes is drawn up to 28 times its size, its corners thousands of pixels
+// off the screen: the software renderer must show the part on the screen, turned as asked.
+// (It maps texels by whole numbers, so a picture this magnified may shift by up to 28 pixels.)
+TEST(HugeQuads, FarBeyondTheScreenShowTheirVisiblePart)
+{
+    THeadless h;
+    const TRgba red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+    h.Images.Add("Iris", MakePixels(200, 200, [&](int x, int) { return x < 100 ? red : blue; }));
+    struct Case {
+        float angle;
+        int redX, redY, blueX, blueY;
+    };
+    const Case cases[] = {
+        {0, 250, 300, 550, 300},
+        {0, 0, 0, 799, 599},
+        {90, 400, 150, 400, 450},   // turned clockwise: the left half is on top
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.angle);
+        h.BeginFrame();
+        // The picture's middle on the screen's middle, 28 times its size.
+        h.Images.DrawSmooth("Iris", 300, 200, c.angle, 0.5f, 0.5f, 28, 28, 255, 255, 255, 255, 0);
+        EXPECT_TRUE(near(h.Pixel(c.redX, c.redY), red, 3));
+        EXPECT_TRUE(near(h.Pixel(c.blueX, c.blueY), blue, 3));
+    }
+}

@@ -53,6 +53,7 @@ struct SessionFixture : ::testing::Test {
         options.PlayerIndex = playerIndex;
         files.Files[kFolder + "Options.dat"] = EncodeOptions(options);
         session.Startup();
+        session.Progress.BuildDefaultPlayerRecord();
     }
     std::string sav(const std::string& name) { return kFolder + name + ".sav"; }
     std::int32_t scoreIn(const std::string& path)
@@ -218,9 +219,9 @@ TEST_F(SessionFixture, BlankFirstNameBecomesPlayerAndPlayerIsNeverListedTwice)
     EXPECT_EQ(session.ConfirmNewName("   ", true).Name, "PLAYER");
     EXPECT_EQ(session.Names.Name(1), "PLAYER");
 
-    // A list whose first slot was hostile: the selection is empty, and OK picks the listed PLAYER.
+    // A list whose first slot was hostile: the listed PLAYER is selected, and OK keeps it.
     start({"../X", "PLAYER"});
-    EXPECT_TRUE(session.Names.SelectedName().empty());
+    EXPECT_EQ(session.Names.SelectedName(), "PLAYER");
     EXPECT_TRUE(session.ChoosePlayer());
     EXPECT_EQ(session.Names.SelectedIndex(), 2);
     EXPECT_EQ(session.Names.Name(1), "");
@@ -262,10 +263,14 @@ TEST_F(SessionFixture, FailedSavesAreToldOnceAndTheHandlerGoesOn)
     files.DiskFull = true;
     files.Touched.clear();
     score = 60;
+    session.Options.SetSFXVolume(40);
     session.Close();
     EXPECT_EQ(reports.size(), 1u);
-    for (const char* file : {"ANNA.sav", "Options.dat", "Names.dat", "HighScores.dat"})
-        EXPECT_NE(std::find(files.Touched.begin(), files.Touched.end(), kFolder + file), files.Touched.end()) << file;
+    const auto touched = [&](const char* file) {
+        return std::find(files.Touched.begin(), files.Touched.end(), kFolder + file) != files.Touched.end();
+    };
+    for (const char* file : {"ANNA.sav", "Options.dat", "HighScores.dat"}) EXPECT_TRUE(touched(file)) << file;
+    EXPECT_FALSE(touched("Names.dat")) << "an unchanged list is left as it is";
     EXPECT_EQ(scoreIn(sav("ANNA")), 5) << "the old progress is intact";
 
     // The options window's OK with a read-only Options.dat: told once more, never trapped.
@@ -287,8 +292,8 @@ TEST_F(SessionFixture, HostileNamesNeverLeaveTheSaveFolder)
     files.Touched.clear();
 
     session.Startup();
-    session.LoadSelectedPlayer();   // the hostile slot is empty: nobody is loaded
-    EXPECT_FALSE(session.Progress.PlayerLoaded());
+    session.LoadSelectedPlayer();   // the chosen slot was hostile: the first good one is loaded
+    EXPECT_EQ(session.Progress.LoadedPlayerName(), "ANNA");
     session.Progress.LoadPlayerProgress("../X");
     session.Progress.DeletePlayer("../../etc/passwd");
     session.ConfirmNewName("../Y", false);
@@ -308,9 +313,12 @@ TEST_F(SessionFixture, HostileNamesNeverLeaveTheSaveFolder)
 
 TEST_F(SessionFixture, NewPlayerStartsAsTheOwnersStart)
 {
-    owners.Register(TPlayerBlock::TutorialEnabled, {{}, [](TPlayerRecord& r) { r.TutorialEnabled = false; }});
     score = 12;   // the score display's state at start-up
     start({"NEU"});
+    // Features register after the session has started, as the game creates them; the default
+    // record is built once they all have.
+    owners.Register(TPlayerBlock::TutorialEnabled, {{}, [](TPlayerRecord& r) { r.TutorialEnabled = false; }});
+    session.Progress.BuildDefaultPlayerRecord();
     EXPECT_EQ(session.Progress.DefaultPlayerRecord.ScoreTotal, 12);
     EXPECT_FALSE(session.Progress.DefaultPlayerRecord.TutorialEnabled);
     EXPECT_TRUE(session.Progress.DefaultPlayerRecord.IslandUnlocked[5]);

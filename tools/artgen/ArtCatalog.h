@@ -72,3 +72,6 @@ void RegisterWidgetArt(TArtCatalog& catalog);
 void RegisterSplashArt(TArtCatalog& catalog);
 void RegisterHudArt(TArtCatalog& catalog);
 void RegisterSpecialsArt(TArtCatalog& catalog);
+void RegisterMenuArt(TArtCatalog& catalog);
+void RegisterIslandArt(TArtCatalog& catalog);
+void RegisterHelpArt(TArtCatalog& catalog);

@@ -12,20 +12,6 @@ namespace {
 
 constexpr double kBoardLeft = 215, kBoardTop = 90, kBoardSize = 460;
 
-// A fixed pseudo-random sequence, so every run draws the same scenery.
-class TScatter {
-public:
-    explicit TScatter(std::uint32_t seed) : state_(seed) {}
-    double Next()   // 0 .. 1
-    {
-        state_ = state_ * 1664525u + 1013904223u;
-        return (state_ >> 8) / 16777216.0;
-    }
-    double Range(double low, double high) { return low + (high - low) * Next(); }
-
-private:
-    std::uint32_t state_;
-};
 
 void sky(cairo_t* cr, TRgb top, TRgb middle, TRgb horizon, double horizonY)
 {

@@ -4,8 +4,25 @@
 
 #include <cairo.h>
 
+#include <cstdint>
+
 struct TRgb {
     double R, G, B;
+};
+
+// A fixed pseudo-random sequence, so scattered details come out the same on every run.
+class TScatter {
+public:
+    explicit TScatter(std::uint32_t seed) : state_(seed) {}
+    double Next()   // 0 .. 1
+    {
+        state_ = state_ * 1664525u + 1013904223u;
+        return (state_ >> 8) / 16777216.0;
+    }
+    double Range(double low, double high) { return low + (high - low) * Next(); }
+
+private:
+    std::uint32_t state_;
 };
 
 // A colour from 0xRRGGBB.

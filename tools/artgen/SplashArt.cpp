@@ -18,20 +18,6 @@ const TRgb kSkin = Hex(0xffd9b8);
 const TRgb kSkinDark = Hex(0xb9765a);
 const TRgb kHair = Hex(0xb5562a);
 
-// A fixed pseudo-random sequence, so every run draws the same scenery.
-class TScatter {
-public:
-    explicit TScatter(std::uint32_t seed) : state_(seed) {}
-    double Next()
-    {
-        state_ = state_ * 1664525u + 1013904223u;
-        return (state_ >> 8) / 16777216.0;
-    }
-    double Range(double low, double high) { return low + (high - low) * Next(); }
-
-private:
-    std::uint32_t state_;
-};
 
 void outline(cairo_t* cr, TRgb colour, double width, double alpha = 1)
 {

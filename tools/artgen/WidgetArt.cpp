@@ -47,6 +47,9 @@ const TButtonArt kButtons[] = {
     {"InGameOptionsButton", kOrange, "OPTIONEN", false},
     {"InGameHelpButton", kOrange, "HILFE", false},
     {"InGameToMapButton", kBlue, "ZUR KARTE", false},
+    // The help pages' row: previous and next beside the done button.
+    {"HelpPrevButton", kBlue, "\xAB ZUR\xDC" "CK", false},
+    {"HelpNextButton", kBlue, "WEITER \xBB", false},
     // Opens the in-game menu from the side panel, at the panel's (36, 529).
     {"InGameMenuButton", kOrange, "MEN\xDC", false},
 };
@@ -289,9 +292,10 @@ void paintOptionsWindow(cairo_t* cr, int)
 void paintNameListWindow(cairo_t* cr, int)
 {
     PaintWindow(cr, 340, 312, TWindowLook{"SPIELER W\xC4HLEN", false});
-    PaintWell(cr, 40, 46, 262, 184, 12);
+    // Six rows of 28: the game writes each name about its row's middle, 80 + 28 k down.
+    PaintWell(cr, 40, 58, 262, 184, 12);
     for (int line = 1; line < 6; ++line) {
-        const double y = 55 + 28 * line - 0.5;
+        const double y = 66 + 28 * line - 0.5;
         cairo_move_to(cr, 52, y);
         cairo_line_to(cr, 290, y);
     }

@@ -1,0 +1,148 @@
+// TFormMain: where the menus meet parts of the game that are built elsewhere. The entry
+// points call what those parts assign; the scenes still to come and the objects the menu
+// scenes move are here, one group per scene, each empty until its part fills it.
+#include "MainForm.h"
+
+// ---- Entry points ----
+
+void TFormMain::enterMap()
+{
+    if (EntryPoints.EnterMap) EntryPoints.EnterMap();
+}
+
+void TFormMain::startLevel()
+{
+    if (EntryPoints.StartLevel) EntryPoints.StartLevel();
+}
+
+void TFormMain::nextDestination()
+{
+    if (EntryPoints.NextDestination) EntryPoints.NextDestination();
+}
+
+void TFormMain::openInGameMenu()
+{
+    if (EntryPoints.OpenInGameMenu) EntryPoints.OpenInGameMenu();
+}
+
+bool TFormMain::inGameMenuButtonEnabled() const
+{
+    return EntryPoints.InGameMenuButtonEnabled && EntryPoints.InGameMenuButtonEnabled();
+}
+
+bool TFormMain::pausingAllowed() const
+{
+    return EntryPoints.PausingAllowed && EntryPoints.PausingAllowed();
+}
+
+// The pictures under the in-game windows: the level as it stands.
+void TFormMain::levelPicture()
+{
+    mainGameFrame();
+}
+
+void TFormMain::inGameReturnPicture()
+{
+    switch (state_.InGameReturnScene) {
+    case gsBonusStage: bonusStageFrame(); break;
+    case gsObjectiveInfo: objectiveInfoFrame(); break;
+    default: mainGameFrame(); break;
+    }
+}
+
+// ---- The level: play, pause, the in-game menu, round clear, time up, results ----
+
+void TFormMain::applyPause() {}
+void TFormMain::setLevelTimerRelaxedMode(TRelaxedMode) {}
+void TFormMain::resetInGameMenuWindow() {}
+void TFormMain::mainGameFrame() {}
+void TFormMain::MainGameMouseDown(int, int, int) {}
+void TFormMain::MainGameMouseMove(int, int) {}
+void TFormMain::MainGameMouseUp(int, int, int) {}
+void TFormMain::inGameMenuFrame() {}
+void TFormMain::inGameMenuMouseDown(int, int, int) {}
+void TFormMain::inGameMenuMouseMove(int, int) {}
+void TFormMain::inGameMenuMouseUp(int, int, int) {}
+void TFormMain::roundClearFrame() {}
+void TFormMain::timeUpFrame() {}
+void TFormMain::objectiveInfoFrame() {}
+void TFormMain::objectiveInfoMouseDown(int, int, int) {}
+void TFormMain::objectiveInfoMouseMove(int, int) {}
+void TFormMain::objectiveInfoMouseUp(int, int, int) {}
+void TFormMain::stageResultFrame() {}
+void TFormMain::stageResultMouseDown(int, int, int) {}
+void TFormMain::stageResultMouseMove(int, int) {}
+void TFormMain::stageResultMouseUp(int, int, int) {}
+void TFormMain::placeMedalShineForResult() {}
+void TFormMain::newIncentiveFrame() {}
+void TFormMain::newIncentiveMouseDown(int, int, int) {}
+void TFormMain::newIncentiveMouseMove(int, int) {}
+void TFormMain::newIncentiveMouseUp(int, int, int) {}
+
+// ---- The bonus stage ----
+
+void TFormMain::bonusStageFrame() {}
+void TFormMain::bonusStageMouseDown(int, int, int) {}
+void TFormMain::bonusStageMouseMove(int, int) {}
+void TFormMain::bonusStageMouseUp(int, int, int) {}
+void TFormMain::enterBonusStageObjects() {}
+
+// ---- The story ----
+
+void TFormMain::storyFrame() {}
+void TFormMain::storyMouseDown(int, int, int) {}
+void TFormMain::storyMouseMove(int, int) {}
+void TFormMain::storyMouseUp(int, int, int) {}
+void TFormMain::enterStoryObjects(TGameSceneValues) {}
+void TFormMain::freeStoryStripImages() {}
+
+// ---- The map and level selection ----
+
+void TFormMain::mapFrame() {}
+void TFormMain::mapMouseDown(int, int, int) {}
+void TFormMain::mapMouseMove(int, int) {}
+void TFormMain::mapMouseUp(int, int, int) {}
+void TFormMain::enterMapObjects() {}
+void TFormMain::endIslandComment() {}
+void TFormMain::levelSelFrame() {}
+void TFormMain::levelSelMouseDown(int, int, int) {}
+void TFormMain::levelSelMouseMove(int, int) {}
+void TFormMain::levelSelMouseUp(int, int, int) {}
+void TFormMain::enterLevelSelObjects() {}
+void TFormMain::levelInfoPanelSlideUp() {}
+
+// ---- The heroine's island and its shop; her figure, Vevi and the balloon on the menu ----
+
+void TFormMain::elowaIslandFrame() {}
+void TFormMain::elowaIslandMouseDown(int, int, int) {}
+void TFormMain::elowaIslandMouseMove(int, int) {}
+void TFormMain::elowaIslandMouseUp(int, int, int) {}
+void TFormMain::enterElowaIslandObjects(TGameSceneValues) {}
+void TFormMain::stopIslandScoringDust() {}
+void TFormMain::shopItemsFrame() {}
+void TFormMain::shopItemsMouseDown(int, int, int) {}
+void TFormMain::shopItemsMouseMove(int, int) {}
+void TFormMain::shopItemsMouseUp(int, int, int) {}
+void TFormMain::islandObjectsBasePass() {}
+void TFormMain::islandObjectsEffectsPass() {}
+void TFormMain::islandFiguresFrame() {}
+void TFormMain::placeFiguresForMenu() {}
+void TFormMain::heroineIdle(int) {}
+// "   Hilf mir diese kahle Insel" / "   besonders schön zu" / "  machen!"
+void TFormMain::heroineSaysHelpMeBeautify() {}
+void TFormMain::closeHeroineBalloon() {}
+void TFormMain::refreshIslandProgressAndBalloon() {}
+void TFormMain::resetIslandProgressTube() {}
+
+// ---- Trophies ----
+
+void TFormMain::trophyRoomTakeStates() {}
+void TFormMain::trophyRoomSetUpImages() {}
+void TFormMain::trophyRoomFrame() {}
+void TFormMain::trophyRoomMouseMove(int, int) {}
+void TFormMain::trophiesShineStart() {}
+void TFormMain::trophiesShineStop() {}
+void TFormMain::newTrophyFrame() {}
+void TFormMain::newTrophyMouseDown(int, int, int) {}
+void TFormMain::newTrophyMouseMove(int, int) {}
+void TFormMain::newTrophyMouseUp(int, int, int) {}
