@@ -1,5 +1,7 @@
 // Frame cost of a busy board: moves and cascades keep running through stand-in effects, once
-// drawn to the headless renderer with stand-in images and once as board logic alone.
+// drawn to the headless renderer with stand-in images and once as board logic alone; and the
+// cost of the hint search, the stuck-board test and the shuffle on the hardest board, full and
+// without a move.
 #include "board/GameBoardClass.h"
 #include "engine/GameRandom.h"
 #include "engine/OmegaImageList.h"
@@ -72,27 +74,26 @@ public:
         return busy / 100.0;
     }
 
-    // The player's move: the first matching swap of idle neighbours, or a new deal when none.
+    // The player's move: the hint's pair, or else a special; a stuck board is shuffled by the
+    // stand-in controller.
     void Move()
     {
-        bool atRest = true;
-        for (const std::uint8_t s : board_.TileState()) atRest = atRest && IsAtRest(s);
+        board_.MouseDown(0, 0, kMouseRight);   // a fresh selection
+        TPoint a, b;
+        if (board_.FindHint(a, b)) {
+            driver_.Click(a);
+            driver_.Click(b);
+            return;
+        }
         for (int x = 1; x <= kBoardSize; ++x)
-            for (int y = 1; y <= kBoardSize; ++y)
-                for (const TPoint b : {TPoint{x + 1, y}, TPoint{x, y + 1}}) {
-                    const TPoint a{x, y};
-                    if (!IsOnBoard(b) || board_.Board().At(a).Kind != board_.Board().At(b).Kind) continue;
-                    if (board_.TileStateAt(a) != kTileIdle || board_.TileStateAt(b) != kTileIdle) continue;
-                    if (board_.IsTileWebbed(a) || board_.IsTileWebbed(b)) continue;
-                    TBoardData swapped = board_.Board();
-                    std::swap(swapped.At(a), swapped.At(b));
-                    if (!board_.HasAnyGroup(swapped)) continue;
-                    board_.MouseDown(0, 0, kMouseRight);   // a fresh selection for the pair
-                    driver_.Click(a);
-                    driver_.Click(b);
+            for (int y = 1; y <= kBoardSize; ++y) {
+                const TTileObject& tile = board_.Board().At(x, y);
+                const bool special = tile.Content == kUniFruit || tile.Content == kHammer || tile.Content == kFruitBlaster;
+                if (tile.Kind == okFruit && special && board_.TileStateAt({x, y}) == kTileIdle) {
+                    driver_.Click({x, y});
                     return;
                 }
-        if (atRest && driver_.EffectsIdle()) deal();
+            }
     }
 
 private:
@@ -151,6 +152,60 @@ void BM_BusyBoardLogicOnly(benchmark::State& state)
 }
 BENCHMARK(BM_BusyBoardDrawn)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BusyBoardLogicOnly)->Unit(benchmark::kMicrosecond);
+
+// Every place holds a tile of the same kind as its neighbours, in diagonal stripes of three
+// keys: each of the 100 tiles and each of its neighbours has to be tried, and none makes a group.
+TBoardData fullBoardWithoutMove(TTileObjectKind kind)
+{
+    TBoardData data;
+    for (int x = 1; x <= kBoardSize; ++x)
+        for (int y = 1; y <= kBoardSize; ++y) {
+            TTileObject& tile = data.At(x, y);
+            tile.Kind = kind;
+            tile.LockerStyle = static_cast<std::uint8_t>((x + y) % 3 + 1);
+            tile.Content = kind == okFruit ? tile.LockerStyle : 1;
+        }
+    return data;
+}
+
+template <typename TRun>
+void onWorstBoard(benchmark::State& state, TRun run)
+{
+    auto device = TRenderDevice::CreateHeadless(800, 600);
+    TOmegaScreen screen(*device);
+    TOmegaImageList images(screen);
+    FruitKindCount = 5;
+    RandomSeed(3);
+    TGameBoard board(images);
+    board.LoadBoard(fullBoardWithoutMove(state.range(0) == 0 ? okLocker : okFruit));
+    for (auto _ : state) run(board);
+    state.SetLabel(state.range(0) == 0 ? "lockers" : "fruits");
+}
+
+void BM_FindHintNoMove(benchmark::State& state)
+{
+    onWorstBoard(state, [](TGameBoard& board) {
+        TPoint a, b;
+        benchmark::DoNotOptimize(board.FindHint(a, b));
+    });
+}
+void BM_AnyMoveLeftNoMove(benchmark::State& state)
+{
+    onWorstBoard(state, [](TGameBoard& board) { benchmark::DoNotOptimize(board.AnyMoveLeft()); });
+}
+void BM_Shuffle(benchmark::State& state)
+{
+    SetRandomClock([] { return std::uint64_t{5}; });
+    onWorstBoard(state, [](TGameBoard& board) {
+        TBoardData shuffled;
+        board.Shuffle(shuffled);
+        benchmark::DoNotOptimize(shuffled);
+    });
+    SetRandomClock(nullptr);
+}
+BENCHMARK(BM_FindHintNoMove)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AnyMoveLeftNoMove)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Shuffle)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -7,7 +7,6 @@
 #include "engine/LoadedImageListClass.h"
 #include "engine/OmegaImageList.h"
 #include "engine/OmegaScreen.h"
-#include "platform/InputCodes.h"
 #include "platform/RenderDevice.h"
 #include "sandbox/SandboxBoard.h"
 
@@ -20,7 +19,7 @@ namespace {
 constexpr int kMoveEvery = 5;   // frames between the player's moves: cascades overlap
 constexpr int kWarmUpFrames = 300;
 
-// The sandbox board played hard: a move whenever one exists, a new deal when none is left.
+// The sandbox board played hard, its specials on: a move whenever one exists.
 class TBusySandbox {
 public:
     explicit TBusySandbox(TOmegaImageList& images)
@@ -48,19 +47,8 @@ public:
     int Landed() const { return rig_.LandedFruits; }
 
 private:
-    void move()
-    {
-        TPoint a, b;
-        if (rig_.FindMove(a, b)) {
-            rig_.Board.MouseDown(0, 0, kMouseRight);
-            for (const TPoint t : {a, b}) {
-                const TPoint at = TilePixel(t, kBoardLeft, kBoardTop);
-                rig_.Board.MouseDown(at.X + 23, at.Y + 23, kMouseLeft);
-            }
-            return;
-        }
-        if (Busy() == 0 && rig_.Pipeline.EffectsIdle()) rig_.Deal(SandboxBuiltInBoard());
-    }
+    // A move whenever one is allowed; specials now and then; a stuck board shuffles itself.
+    void move() { rig_.AutoMove(); }
 
     TSandboxBoard rig_;
     std::uint64_t deals_ = 0;

@@ -37,17 +37,20 @@ void TGameBoard::ResetForLevel()
     hideSelection();
     shakeAmp_.fill(0);
     jitter_.fill(0);
-    hintShowing_ = false;
-    hintMarks_ = TSimpleObjectArray{};
+    stopHint();
     noMatchTimer_ = 0;
     postDropPending_ = false;
     postDropTimer_ = 0;
+    postDropArmedNow_ = false;
     hadFallingTiles_ = false;
     comboFlag_ = false;
     comboPos_ = TPoint{};
     ResetHintTimers();
     tileState_.fill(kTileIdle);
     drawFlowerThreshold();
+    regenState_.fill(0);
+    poppedUni_.fill(TPoppedUni{});
+    hammersWaiting_ = TSimpleObjectArray{};
 }
 
 void TGameBoard::LoadBoard(const TBoardData& data)
@@ -58,8 +61,16 @@ void TGameBoard::LoadBoard(const TBoardData& data)
             board_.Tiles[static_cast<std::size_t>(i)].Kind == okUnused ? kTileStopper : kTileIdle;
     shakeAmp_.fill(0);
     jitter_.fill(0);
+    waveActive_ = false;
     hideSelection();
     dragging_ = false;
+    // What showed on the old tiles does not carry over to the new ones: a hint pair, a
+    // bubble still popping, a hammer waiting for its blow, a fruit waiting to regrow.
+    stopHint();
+    poppedUni_.fill(TPoppedUni{});
+    hammersWaiting_ = TSimpleObjectArray{};
+    regenState_.fill(0);
+    hadFallingTiles_ = false;
 }
 
 void TGameBoard::RandomizeContents()
@@ -84,34 +95,36 @@ void TGameBoard::ProcessFrame()
 
 void TGameBoard::advanceBeforeDrawing()
 {
-    // Uni colour, worm timers and the blaster wave advance first (specials and enemies).
+    advanceUniColor();
+    advanceWormTimers();
+    advanceBlasterWave();
     advanceShake();
     rollJitter();
-    // Hint, no-match and no-more-moves timers advance here.
+    advanceHintTimer();
+    advanceNoMatchTimer();
+    advanceNoMoreMovesTimer();
     advanceBounce();
     markFalls();
     moveFalls();
     wormEating_.Step();
     wormEatingTile_ = wormEating_.Current();
+    stepHintWobble();
 }
 
 void TGameBoard::advanceAfterDrawing()
 {
+    advancePoppedUni();
     pulseSelection();
+    advanceHintShown();
     advancePostDrop();
 }
 
-void TGameBoard::ResetHintTimers()
+bool TGameBoard::AtRest() const
 {
-    hintTimer_ = 0;
-    noMoreMovesReported_ = false;
-    noMoreMovesTimer_ = 0;
-}
-
-void TGameBoard::ResetNoMatchTimer()
-{
-    noMatchTimer_ = 0;
-    if (OnNoMatchTimerReset) OnNoMatchTimerReset(*this);
+    if (postDropPending_) return false;
+    for (const std::uint8_t s : tileState_)
+        if (!IsAtRest(s)) return false;
+    return true;
 }
 
 void TGameBoard::SetShakeAmp(TPoint pos, int amplitude)
@@ -183,26 +196,4 @@ void TGameBoard::pulseSelection()
 void TGameBoard::landColumn(int x)
 {
     for (int y = 1; y <= kBoardSize; ++y) bounce_[static_cast<std::size_t>(TileIndex(x, y))] = TBounce{0, -2, 2, 2};
-}
-
-bool TGameBoard::IsOffBoard(TPoint pos) const
-{
-    return !IsOnBoard(pos) || board_.At(pos).Kind == okUnused;
-}
-
-bool TGameBoard::IsLockerAt(TPoint pos) const
-{
-    return IsOnBoard(pos) && board_.At(pos).Kind == okLocker;
-}
-
-bool TGameBoard::IsTileWebbed(TPoint pos) const
-{
-    return IsOnBoard(pos) && board_.At(pos).Web != 0;
-}
-
-int TGameBoard::CountWebs() const
-{
-    int webs = 0;
-    for (const TTileObject& tile : board_.Tiles) webs += tile.Web != 0 ? 1 : 0;
-    return webs;
 }

@@ -71,15 +71,19 @@ void TGameBoard::ClickTile(TPoint pos)
 {
     if (!IsOnBoard(pos)) return;
     const TTileObject& clicked = board_.At(pos);
-    // Only what the player sees can be picked: an empty slot or a blocker is never a tile to swap.
-    if (clicked.Web != 0 || (clicked.Kind != okLocker && clicked.Kind != okFruit)) {
+    if (clicked.Web != 0) {
         hideSelection();
         return;
     }
+    // A busy slot, a falling empty one included, ignores the click and keeps the selection.
     if (TileStateAt(pos) != kTileIdle) return;
+    // Only what the player sees can be picked: a blocker is never a tile to swap.
+    if (clicked.Kind != okLocker && clicked.Kind != okFruit) {
+        hideSelection();
+        return;
+    }
 
-    hintShowing_ = false;
-    hintMarks_ = TSimpleObjectArray{};
+    stopHint();
     hintTimer_ = 0;
     if (OnObjectTileClick) OnObjectTileClick(*this);
 
@@ -136,13 +140,6 @@ void TGameBoard::ClickTile(TPoint pos)
     if (OnSwapEffectRequest) OnSwapEffectRequest(*this, data, matchOccurs);
 }
 
-void TGameBoard::ActivateSpecial(TPoint pos)
-{
-    (void)pos;
-    // What each special does is added with the specials; every one of them drops the selection.
-    hideSelection();
-}
-
 void TGameBoard::CommitSwap(TPoint pos1, TPoint pos2)
 {
     if (!IsOnBoard(pos1) || !IsOnBoard(pos2)) return;
@@ -155,6 +152,7 @@ void TGameBoard::CommitSwap(TPoint pos1, TPoint pos2)
     std::swap(a.WormState, b.WormState);
     std::swap(a.WormTimer, b.WormTimer);
     std::swap(a.BlasterColor, b.BlasterColor);
+    std::swap(regen(pos1.X, pos1.Y), regen(pos2.X, pos2.Y));
     state(pos1.X, pos1.Y) = kTileIdle;
     state(pos2.X, pos2.Y) = kTileIdle;
 }
@@ -163,16 +161,4 @@ void TGameBoard::ReleaseTiles(TPoint pos1, TPoint pos2)
 {
     if (IsOnBoard(pos1)) state(pos1.X, pos1.Y) = kTileIdle;
     if (IsOnBoard(pos2)) state(pos2.X, pos2.Y) = kTileIdle;
-}
-
-void TGameBoard::ApplyTutorialPreset()
-{
-    altRefill_ = true;
-    struct TPreset {
-        int x, y;
-        std::uint8_t content;
-    };
-    constexpr TPreset kPreset[] = {{4, 5, 2}, {5, 4, 1}, {6, 4, 2}, {4, 4, 3}, {5, 5, 2}, {6, 5, 4},
-                                   {5, 6, 3}, {5, 3, 1}, {4, 3, 4}, {5, 2, 1}, {3, 4, 2}};
-    for (const TPreset& p : kPreset) board_.At(p.x, p.y).Content = p.content;
 }

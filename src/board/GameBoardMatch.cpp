@@ -74,6 +74,7 @@ bool TGameBoard::HasAnyGroup(const TBoardData& data) const
 
 void TGameBoard::drawFlowerThreshold()
 {
+    // A level may give its bounds the wrong way round: the threshold is then the minimum.
     flowerThreshold_ = OneFlowerPerLockersMin + Random(OneFlowerPerLockersMax - OneFlowerPerLockersMin + 1);
     flowerCounter_ = 0;
 }
@@ -115,18 +116,20 @@ void TGameBoard::LockerCheck()
         const TSimpleObjectArray mask = GroupMask(board_, okLocker, style);
         for (int x = 1; x <= kBoardSize; ++x)
             for (int y = 1; y <= kBoardSize; ++y) {
-                if (!mask.At(x, y) || state(x, y) != kTileIdle) continue;
+                // Re-read after every event: a handler may have changed the tile.
+                if (!mask.At(x, y) || state(x, y) != kTileIdle || board_.At(x, y).Kind != okLocker) continue;
                 touched = true;
-                TTileObject& tile = board_.At(x, y);
-                if (tile.Web != 0) {
+                if (board_.At(x, y).Web != 0) {
                     // The web is torn instead; the locker stays closed.
                     tearWeb(x, y);
                     continue;
                 }
                 lockersToOpen.At(x, y) = true;
                 state(x, y) = kTileOpening;
-                if (ActiveMode == amFindFlower && flowerPermission && !flowerPlaced && !IsSpecial(tile)) {
-                    tile.Content = kFlower;
+                // One flower at a time, so NewFlowerIndex always names the flower in play.
+                if (ActiveMode == amFindFlower && flowerPermission && !flowerPlaced && !IsSpecial(board_.At(x, y)) &&
+                    countContent(kFlower) == 0) {
+                    board_.At(x, y).Content = kFlower;
                     flowerPlaced = true;
                     NewFlowerIndex = pickNewFlowerIndex();
                 }
@@ -148,9 +151,11 @@ void TGameBoard::FruitGroupCheck()
         for (int x = 1; x <= kBoardSize; ++x)
             for (int y = 1; y <= kBoardSize; ++y) {
                 if (treated.At(x, y) || state(x, y) != kTileIdle) continue;
-                if (!mask.At(x, y) && !isCollectedOnSight(board_.At(x, y))) continue;
+                const TTileObject& tile = board_.At(x, y);
+                const bool inGroup = mask.At(x, y) && tile.Kind == okFruit && tile.Content == colour;
+                if (!inGroup && !isCollectedOnSight(tile)) continue;
                 treated.At(x, y) = true;
-                if (board_.At(x, y).Web != 0) {
+                if (tile.Web != 0) {
                     tearWeb(x, y);
                     continue;
                 }
@@ -193,12 +198,13 @@ void TGameBoard::OpenLockers(const TSimpleObjectArray& mask)
 
 void TGameBoard::ClearGrouped(const TSimpleObjectArray& mask)
 {
-    for (int i = 0; i < kTileCount; ++i) {
-        if (!mask.Cells[static_cast<std::size_t>(i)]) continue;
-        if (board_.Tiles[static_cast<std::size_t>(i)].Kind == okUnused) continue;
-        board_.Tiles[static_cast<std::size_t>(i)].Kind = okTempBlank;
-        tileState_[static_cast<std::size_t>(i)] = kTileDropping;
-    }
+    for (int x = 1; x <= kBoardSize; ++x)
+        for (int y = 1; y <= kBoardSize; ++y) {
+            if (!mask.At(x, y) || board_.At(x, y).Kind == okUnused) continue;
+            board_.At(x, y).Kind = okTempBlank;
+            blankSlot(x, y);
+            state(x, y) = kTileDropping;
+        }
     markFalls();
 }
 
@@ -208,6 +214,17 @@ void TGameBoard::RemoveTile(TPoint pos)
     TSimpleObjectArray single;
     single.At(pos) = true;
     ClearGrouped(single);
+}
+
+void TGameBoard::blankSlot(int x, int y)
+{
+    TTileObject& tile = board_.At(x, y);
+    // A web or worm rides on its tile: an emptied slot has neither.
+    tile.Web = 0;
+    tile.WormState = 0;
+    tile.WormTimer = 0;
+    regen(x, y) = 0;
+    poppedUni_[static_cast<std::size_t>(TileIndex(x, y))] = TPoppedUni{};
 }
 
 void TGameBoard::markFalls()
@@ -250,6 +267,10 @@ void TGameBoard::moveFalls()
             if (slot.Kind == okLocker || slot.Kind == okFruit) {
                 if (y < kBoardSize && board_.At(x, y + 1).Kind == okTempBlank) {
                     board_.At(x, y + 1) = slot;
+                    // A fruit's regrowth and a bubble still popping travel with it.
+                    regen(x, y + 1) = regen(x, y);
+                    poppedUni_[static_cast<std::size_t>(TileIndex(x, y + 1))] =
+                        poppedUni_[static_cast<std::size_t>(TileIndex(x, y))];
                     if (blankBelow(x, y + 1)) {
                         state(x, y + 1) = kTileDropping;
                     } else {
@@ -264,17 +285,19 @@ void TGameBoard::moveFalls()
                 }
             }
             slot.Kind = okTempBlank;
+            blankSlot(x, y);
             if (y == 1 || board_.At(x, y - 1).Kind == okUnused) {
                 makeNewTile(x, y);
                 state(x, y) = blankBelow(x, y) ? kTileDropping : kTileIdle;
             }
         }
-    // The frame the last tile lands, lockers are checked at once and fruits a little later.
+    // The frame the last tile lands, lockers are checked at once and fruits ten frames later.
     bool stillFalling = false;
     for (const std::uint8_t s : tileState_) stillFalling = stillFalling || s == kTileDropping;
     if ((hadFallingTiles_ || anyFalling) && !stillFalling) {
         postDropPending_ = true;
         postDropTimer_ = 0;
+        postDropArmedNow_ = true;
         LockerCheck();
     }
     hadFallingTiles_ = stillFalling;
@@ -282,6 +305,11 @@ void TGameBoard::moveFalls()
 
 void TGameBoard::advancePostDrop()
 {
+    // The landing frame itself does not count: the check runs on the tenth frame after it.
+    if (postDropArmedNow_) {
+        postDropArmedNow_ = false;
+        return;
+    }
     if (!postDropPending_) return;
     postDropTimer_ += FrameTime;
     if (postDropTimer_ < kPostDropDelay) return;
@@ -293,16 +321,16 @@ void TGameBoard::advancePostDrop()
 void TGameBoard::makeNewTile(int x, int y)
 {
     TTileObject& tile = board_.At(x, y);
-    const int kinds = FruitKindsInPlay();
     tile.Kind = okLocker;
-    tile.Content = static_cast<std::uint8_t>(Random(kinds) + 1);
     tile.Web = 0;
     tile.FruitBomb = 0;
     tile.DropOffset = 0;
     // A new locker brings no worm with it, whatever its slot held before.
     tile.WormState = 0;
     tile.WormTimer = 0;
+    regen(x, y) = 0;
     if (altRefill_) {
+        tile.Content = static_cast<std::uint8_t>(Random(FruitKindsInPlay()) + 1);
         // The tutorial's refill cycles the styles down a column, so its first moves are predictable.
         const std::uint8_t below =
             y < kBoardSize && board_.At(x, y + 1).Kind != okUnused ? board_.At(x, y + 1).LockerStyle : 0;
@@ -310,5 +338,6 @@ void TGameBoard::makeNewTile(int x, int y)
         return;
     }
     tile.LockerStyle = static_cast<std::uint8_t>(Random(3) + 1);
-    // The specials' dice are rolled here once the specials exist.
+    tile.Content = static_cast<std::uint8_t>(Random(FruitKindsInPlay()) + 1);
+    rollSpecials(x, y);
 }

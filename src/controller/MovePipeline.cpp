@@ -1,12 +1,30 @@
 #include "MovePipeline.h"
 
 #include "board/GameBoardClass.h"
+#include "decor/BlasterEffectClass.h"
+#include "decor/BombEffectClass.h"
+#include "decor/BounceDustEffectClass.h"
+#include "decor/GlobalShineClass.h"
 #include "decor/MatchedCyanEffectClass.h"
+#include "decor/ShineEffectClass.h"
+#include "decor/StarsEffectClass.h"
+#include "decor/UniBubbleEffectClass.h"
 #include "effects/FallingFruitsClass.h"
 #include "effects/GroupedFruitsEffectClass.h"
+#include "effects/HammerEffectClass.h"
+#include "effects/HammeredObjectsEffectClass.h"
 #include "effects/LockerPiecesClass.h"
 #include "effects/OpeningLockersClass.h"
+#include "effects/ShuffleAwayEffectClass.h"
 #include "effects/SwapEffectClass.h"
+
+namespace {
+
+constexpr int kBlownFruitsMode = 1;
+// The shine of a hammer's strike blooms from the tile's middle.
+constexpr int kShineInset = 5;
+
+}  // namespace
 
 TMovePipeline::TMovePipeline(const TMovePipelineParts& parts)
     : parts_(parts)
@@ -26,6 +44,19 @@ void TMovePipeline::Connect()
                                                 bool checkCombos, TPoint swappedTilePos) {
         GroupedFruitsEffectRequest(data, grouped, checkCombos, swappedTilePos);
     };
+    board.OnUniBubbleEffectRequest = [this](TGameBoard&, TPoint pos) { UniBubbleEffectRequest(pos); };
+    board.OnMultiBubbleClicked = [this](TGameBoard&, TPoint pos, int colour) { MultiBubbleClicked(pos, colour); };
+    board.OnStarsEffectRequest = [this](TGameBoard&, TPoint pos) { parts_.Stars.Start(pos); };
+    board.OnHammerEffectRequest = [this](TGameBoard&, TPoint pos) { HammerEffectRequest(pos); };
+    board.OnHammeredObjectsEffectRequest = [this](TGameBoard&, TBoardData data, TSimpleObjectArray hammered) {
+        HammeredObjectsEffectRequest(data, hammered);
+    };
+    board.OnExplossionEffectRequest = [this](TGameBoard&, TPoint pos) { ExplosionEffectRequest(pos); };
+    board.OnFallingFruitsEffectRequest = [this](TGameBoard&, TBoardData data, TSimpleObjectArray blown) {
+        BlownFruitsEffectRequest(data, blown);
+    };
+    board.OnNoMoreMoves = [this](TGameBoard&) { NoMoreMoves(); };
+
     parts_.Swap.OnEffectComplete = [this](TSwapEffect&, TTileObjectKind kind, TPoint a, TPoint b) {
         SwapComplete(kind, a, b);
     };
@@ -45,14 +76,23 @@ void TMovePipeline::Connect()
     parts_.Grouped.OnGroupingEffectComplete = [this](TGroupedFruitsEffect&, TBoardData data, TSimpleObjectArray tile) {
         GroupingEffectComplete(data, tile);
     };
-    parts_.Falling.OnGroundHit = [this](TFallingFruits&, int colour, int column) { GroundHit(colour, column); };
-    parts_.Falling.OnMonsterHitCheck = [this](const void*, TPoint pos, bool& hitting, bool& absorbing) {
+    const auto monsterQuestion = [this](const void*, TPoint pos, bool& hitting, bool& absorbing) {
         if (OnFruitHitsMonsterQuestion) OnFruitHitsMonsterQuestion(pos, hitting, absorbing);
     };
-    parts_.Falling.OnDustEffectRequest = [this](TFallingFruits&, int x, int y) {
-        if (OnFruitDust) OnFruitDust(x, y);
+    parts_.Falling.OnGroundHit = [this](TFallingFruits&, int colour, int column) { GroundHit(colour, column); };
+    parts_.Falling.OnMonsterHitCheck = monsterQuestion;
+    parts_.Falling.OnDustEffectRequest = [this](TFallingFruits&, int x, int y) { parts_.Dust.Start(x, y); };
+    parts_.Hammer.OnHit = [this](THammerEffect&, TPoint pos) { HammerStrikes(pos); };
+    parts_.Hammered.OnFinish = [this](THammeredObjectsEffect&) { HammeredObjectsFinished(); };
+    parts_.Hammered.OnMonsterHitCheck = monsterQuestion;
+    parts_.ShuffleAway.OnFinished = [this](TShuffleAwayEffect&, TBoardData newBoard) { ShuffleAwayFinished(newBoard); };
+    // The gleam sweeps a calm board only.
+    parts_.GlobalShine.OnCanDrawConfirm = [this](TGlobalShine&, bool& canDraw) {
+        canDraw = parts_.Board.CanDraw && AtRest();
     };
 }
+
+// ---- One move ----
 
 void TMovePipeline::SwapEffectRequest(const TSwappedObjectsData& data, bool matchOccurs)
 {
@@ -80,7 +120,10 @@ void TMovePipeline::SwapBackComplete(TTileObjectKind kind, TPoint object1Pos, TP
 
 void TMovePipeline::OpeningLockersEffectRequest(const TBoardData& board, const TSimpleObjectArray& lockers)
 {
-    if (OnLockersOpening) OnLockersOpening(board, lockers);
+    // Every flower already open on the board sparkles.
+    for (int x = 1; x <= kBoardSize; ++x)
+        for (int y = 1; y <= kBoardSize; ++y)
+            if (board.At(x, y).Kind == okFruit && board.At(x, y).Content == kFlower) parts_.Stars.Start({x, y});
     if (!lockers.Any()) return;
     parts_.Opening.UniColor = static_cast<std::uint8_t>(parts_.Board.UniColor());
     parts_.Opening.StartOpening(board, lockers);
@@ -95,7 +138,7 @@ void TMovePipeline::OpeningEffectComplete(const TSimpleObjectArray& lockers, boo
 {
     parts_.Board.OpenLockers(lockers);
     if (!isLastOpeningEffect) return;
-    if (OnLastLockerOpened) OnLastLockerOpened();
+    parts_.Board.NoMoreMovesCheck();
     parts_.Board.FruitGroupCheck();
 }
 
@@ -122,6 +165,7 @@ void TMovePipeline::NewFlowerAcquired(TPoint tilePos)
 void TMovePipeline::GroupingEffectComplete(const TBoardData& board, const TSimpleObjectArray& tile)
 {
     parts_.Board.ClearGrouped(tile);
+    parts_.Board.ExplodeBombs(tile);
     parts_.Falling.StartFalling(board, tile, 0);
     if (OnTileCleared) OnTileCleared(board, tile);
 }
@@ -133,15 +177,131 @@ void TMovePipeline::GroundHit(int fruitColorIdx, int horzTilePos)
     if (scoring_) scoring_->FruitLanded(fruitColorIdx, horzTilePos);
 }
 
+// ---- Specials ----
+
+void TMovePipeline::UniBubbleEffectRequest(TPoint tilePos)
+{
+    parts_.UniBubble.Start(tilePos);
+}
+
+void TMovePipeline::MultiBubbleClicked(TPoint tilePos, int colour)
+{
+    PlaySound(Sfx("FruitBlaster"));
+    parts_.Stars.Start(tilePos);
+    parts_.Blaster.Start(tilePos, colour);
+    parts_.Board.StartBlasterWave(tilePos);
+}
+
+void TMovePipeline::HammerEffectRequest(TPoint tilePos)
+{
+    parts_.Hammer.Start(tilePos);
+}
+
+void TMovePipeline::HammerStrikes(TPoint tilePos)
+{
+    const TPoint at = TilePixel(tilePos, parts_.Board.Left, parts_.Board.Top);
+    parts_.Shine.Start(at.X + kShineInset, at.Y + kShineInset);
+    parts_.Board.HammerShake(tilePos);
+    parts_.Board.HammerHit(tilePos);
+}
+
+void TMovePipeline::HammeredObjectsEffectRequest(const TBoardData& board, const TSimpleObjectArray& hammered)
+{
+    parts_.Hammered.StartHammered(board, hammered);
+}
+
+void TMovePipeline::HammeredObjectsFinished()
+{
+    parts_.Board.SmashHammered();
+    if (OnHammeredTilesSmashed) OnHammeredTilesSmashed();
+}
+
+void TMovePipeline::ExplosionEffectRequest(TPoint tilePos)
+{
+    PlaySound(Sfx("FruitBomb"));
+    const TPoint at = TilePixel(tilePos, parts_.Board.Left, parts_.Board.Top);
+    parts_.Bomb.Start(at.X + 6, at.Y + 6);
+}
+
+void TMovePipeline::BlownFruitsEffectRequest(const TBoardData& board, const TSimpleObjectArray& blown)
+{
+    parts_.Falling.StartFalling(board, blown, kBlownFruitsMode);
+}
+
+// ---- The shuffle ----
+
+void TMovePipeline::NoMoreMoves()
+{
+    if (OnNoMoreMovesFound) OnNoMoreMovesFound();
+    RequestShuffle();
+}
+
+void TMovePipeline::RequestShuffle()
+{
+    // Only queued: the report may come from inside an effect's own report, and the shuffle
+    // clears effects. It starts in a frame where nothing holds a tile.
+    if (!shuffleRunning_) shufflePending_ = true;
+}
+
+void TMovePipeline::startShuffle()
+{
+    shufflePending_ = false;
+    shuffleRunning_ = true;
+    if (OnShuffleStarting) OnShuffleStarting();
+    TGameBoard& board = parts_.Board;
+    board.CanDraw = false;
+    parts_.Swap.ClearAll();
+    parts_.Opening.ClearAll();
+    TBoardData newBoard;
+    board.Shuffle(newBoard);
+    parts_.ShuffleAway.UniFruitColorIndex = board.UniColor();
+    parts_.ShuffleAway.StartShuffleAway(board.Board(), newBoard);
+}
+
+void TMovePipeline::ShuffleAwayFinished(const TBoardData& newBoard)
+{
+    TGameBoard& board = parts_.Board;
+    board.LoadBoard(newBoard);
+    board.CanDraw = true;
+    shuffleRunning_ = false;
+    if (OnShuffleFinished) OnShuffleFinished();
+    board.ResetHintTimers();
+    // A board that is still stuck gets a hammer: that is always a move.
+    if (!board.AnyMoveLeft()) board.PlaceRandomHammer();
+    board.LockerCheck();
+    board.FruitGroupCheck();
+}
+
+bool TMovePipeline::BoardEffectsBusy() const
+{
+    const bool hammerSwinging = parts_.Hammer.Active() && !parts_.Hammer.HasHit();
+    return hammerSwinging || parts_.Hammered.IsShaking() || parts_.Board.IsBlastPending() || parts_.Blaster.Active() ||
+           shufflePending_ || shuffleRunning_;
+}
+
+// ---- The frame ----
+
 void TMovePipeline::ProcessFrame()
 {
+    if (shufflePending_ && parts_.Board.CanDraw && AtRest()) startShuffle();
+    // The shuffle-away runs first: when it ends it hands the board back in time to be drawn.
+    parts_.ShuffleAway.ProcessFrame();
     parts_.Board.ProcessFrame();
+    if (parts_.Board.CanDraw && parts_.Board.Visible) parts_.GlobalShine.Frame(parts_.Board.Board());
     parts_.Opening.ProcessFrame();
     parts_.Cyan.Frame();
     parts_.Pieces.ProcessFrame();
     parts_.Swap.ProcessFrame();
+    parts_.Hammered.ProcessFrame();
     parts_.Grouped.ProcessFrame();
+    parts_.Stars.Frame();
+    parts_.UniBubble.Frame();
+    parts_.Blaster.Frame();
+    parts_.Bomb.Frame();
+    parts_.Shine.Frame();
+    parts_.Hammer.ProcessFrame();
     parts_.Falling.ProcessFrame();
+    parts_.Dust.Frame();
     if (AtRest()) cascadeGroups_ = 0;
 }
 
@@ -153,18 +313,30 @@ void TMovePipeline::ClearAll()
     parts_.Grouped.ClearAll();
     parts_.Falling.ClearAll();
     parts_.Cyan.Reset();
+    parts_.Hammer.Stop();
+    parts_.Hammered.ClearAll();
+    parts_.ShuffleAway.ClearAll();
+    parts_.Stars.Reset();
+    parts_.UniBubble.Reset();
+    parts_.Blaster.Reset();
+    parts_.Bomb.Reset();
+    parts_.Shine.Reset();
+    parts_.Dust.Reset();
+    parts_.GlobalShine.Reset();
     cascadeGroups_ = 0;
+    shufflePending_ = false;
+    shuffleRunning_ = false;
 }
 
 bool TMovePipeline::EffectsIdle() const
 {
-    return parts_.Swap.ActiveCount() == 0 && parts_.Opening.Idle() && parts_.Grouped.Idle();
+    const bool hammerHolds = parts_.Hammer.Active() && !parts_.Hammer.HasHit();
+    return parts_.Swap.ActiveCount() == 0 && parts_.Opening.Idle() && parts_.Grouped.Idle() && !hammerHolds &&
+           !parts_.Hammered.IsShaking() && !parts_.ShuffleAway.Active();
 }
 
 bool TMovePipeline::AtRest() const
 {
-    if (!EffectsIdle() || parts_.Board.PostDropPending()) return false;
-    for (const std::uint8_t state : parts_.Board.TileState())
-        if (!IsAtRest(state)) return false;
-    return true;
+    const TGameBoard& board = parts_.Board;
+    return EffectsIdle() && board.AtRest() && !board.AnyUniPopping() && !board.WaveActive() && !shuffleRunning_;
 }

@@ -1,9 +1,11 @@
 // The controller's part of one move: the board's request events start the board effects,
 // and the effects' reports call the board back, from the swap through opening, grouping and
-// removal to the fruits that land below the board. Owned by the main window with the board
-// and the effects it connects; the level flow switches it on once the objects exist.
+// removal to the fruits that land below the board; the specials' blows, blasts and bursts;
+// and the shuffle of a stuck board. Owned by the main window with the board and the effects
+// it connects; the level flow switches it on once the objects exist.
 #pragma once
 
+#include "audio/PlaySound.h"
 #include "board/GeneralDataClass.h"
 
 #include <functional>
@@ -15,6 +17,16 @@ class TLockerPieces;
 class TGroupedFruitsEffect;
 class TFallingFruits;
 class TMatchedCyanEffect;
+class THammerEffect;
+class THammeredObjectsEffect;
+class TShuffleAwayEffect;
+class TStarsEffect;
+class TUniBubbleEffect;
+class TBlasterEffect;
+class TBombEffect;
+class TShineEffect;
+class TBounceDustEffect;
+class TGlobalShine;
 
 // Where a landed fruit is scored; the score, meters and combo counters take it.
 class TFruitScoring {
@@ -32,6 +44,16 @@ struct TMovePipelineParts {
     TGroupedFruitsEffect& Grouped;
     TFallingFruits& Falling;
     TMatchedCyanEffect& Cyan;
+    THammerEffect& Hammer;
+    THammeredObjectsEffect& Hammered;
+    TShuffleAwayEffect& ShuffleAway;
+    TStarsEffect& Stars;
+    TUniBubbleEffect& UniBubble;
+    TBlasterEffect& Blaster;
+    TBombEffect& Bomb;
+    TShineEffect& Shine;
+    TBounceDustEffect& Dust;
+    TGlobalShine& GlobalShine;
 };
 
 class TMovePipeline {
@@ -40,15 +62,14 @@ public:
     TMovePipeline(const TMovePipeline&) = delete;   // the events hold on to this one
     TMovePipeline& operator=(const TMovePipeline&) = delete;
 
-    // Assigns the board's and the effects' events to the handlers below.
+    // Assigns the board's and the effects' events to the handlers below. Board events the
+    // chain does not use (webs, worm bans, enemies, flowers, tools, the tutorial's triggers,
+    // the questions) stay free for the features that answer them.
     void Connect();
     void SetScoring(TFruitScoring* scoring) { scoring_ = scoring; }
+    TPlaySound PlaySound;   // "FruitBlaster" and "FruitBomb"
 
     // ---- Points where the features still to come join the chain; unassigned, nothing happens. ----
-    // An opening started: star sparkles on the open flowers of the board.
-    std::function<void(const TBoardData& board, const TSimpleObjectArray& lockers)> OnLockersOpening;
-    // The last locker of the openings under way has opened: the no-more-moves check.
-    std::function<void()> OnLastLockerOpened;
     // A fruit group is leaving: the combo counter (when checkCombos) and the enemies.
     std::function<void(const TBoardData& board, const TSimpleObjectArray& grouped, bool checkCombos,
                        TPoint swappedTilePos)>
@@ -56,12 +77,18 @@ public:
     // A tool or a flower was collected and its tile removed: the flying tool, the flower collection.
     std::function<void(TPoint tilePos, int toolIdx)> OnToolCollected;
     std::function<void(TPoint tilePos)> OnFlowerCollected;
-    // A grouped tile was cleared and its fruit handed to the falling fruits: its bomb, the enemies.
+    // A grouped tile was cleared, its bomb went off and its fruit is falling: the enemies.
     std::function<void(const TBoardData& board, const TSimpleObjectArray& tile)> OnTileCleared;
-    // A falling fruit asks whether it hits the boss, or is swallowed by it.
+    // The smashed tiles of a hammer blow are empty slots now: the enemies.
+    std::function<void()> OnHammeredTilesSmashed;
+    // A falling fruit or smashed tile asks whether it hits the boss, or is swallowed by it.
     std::function<void(TPoint fruitPos, bool& hitting, bool& absorbing)> OnFruitHitsMonsterQuestion;
-    // A bouncing fruit raises a little dust where it touches the ground.
-    std::function<void(int x, int y)> OnFruitDust;
+    // The board found no move left: the comment says so; the shuffle follows by itself.
+    std::function<void()> OnNoMoreMovesFound;
+    // A shuffle sets off (the enemies clear off, the locker frames fly out) and is over (the
+    // frames fly back in, the spiders count the webs).
+    std::function<void()> OnShuffleStarting;
+    std::function<void()> OnShuffleFinished;
 
     // ---- The handlers, one per event of the chain ----
     void SwapEffectRequest(const TSwappedObjectsData& data, bool matchOccurs);
@@ -76,6 +103,26 @@ public:
     void NewFlowerAcquired(TPoint tilePos);
     void GroupingEffectComplete(const TBoardData& board, const TSimpleObjectArray& tile);
     void GroundHit(int fruitColorIdx, int horzTilePos);
+    void UniBubbleEffectRequest(TPoint tilePos);
+    void MultiBubbleClicked(TPoint tilePos, int colour);
+    void HammerEffectRequest(TPoint tilePos);
+    void HammerStrikes(TPoint tilePos);
+    void HammeredObjectsEffectRequest(const TBoardData& board, const TSimpleObjectArray& hammered);
+    void HammeredObjectsFinished();
+    void ExplosionEffectRequest(TPoint tilePos);
+    void BlownFruitsEffectRequest(const TBoardData& board, const TSimpleObjectArray& blown);
+    void NoMoreMoves();
+    void ShuffleAwayFinished(const TBoardData& newBoard);
+
+    // A shuffle: no-more-moves now, the shuffle button and the fairy's magic later. It waits
+    // until the board and every effect are idle, then deals the board anew behind the
+    // shuffle-away effect.
+    void RequestShuffle();
+    bool ShufflePending() const { return shufflePending_; }
+    bool ShuffleRunning() const { return shuffleRunning_; }
+    // While true the controller ignores board clicks: a hammer swings or its tiles shake, a
+    // blaster's wave has not blasted yet, a blaster spins, or a shuffle waits or runs.
+    bool BoardEffectsBusy() const;
 
     // The board and the effects of the chain for one frame, back to front as the level draws them.
     void ProcessFrame();
@@ -89,7 +136,11 @@ public:
     int CascadeGroups() const { return cascadeGroups_; }
 
 private:
+    void startShuffle();
+
     TMovePipelineParts parts_;
     TFruitScoring* scoring_ = nullptr;
     int cascadeGroups_ = 0;
+    bool shufflePending_ = false;
+    bool shuffleRunning_ = false;
 };

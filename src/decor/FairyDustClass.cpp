@@ -28,12 +28,12 @@ void TFairyDust::spawn(int x, int y)
     // A sparkle still falling keeps its place; the new one is dropped.
     if (particle.InUse) return;
     // The point given is the top-left of the area the sparkles fall from: the fairy's body.
-    particle.X = static_cast<float>(x + Random(SourceWidth));
-    particle.Y = static_cast<float>(y + Random(SourceHeight));
-    particle.VX = 0.15f * static_cast<float>(Random(9) - 4);
-    particle.VY = 0.2f * static_cast<float>(Random(4));
+    particle.X = static_cast<float>(x + LooksRandom(SourceWidth));
+    particle.Y = static_cast<float>(y + LooksRandom(SourceHeight));
+    particle.VX = 0.15f * static_cast<float>(LooksRandom(9) - 4);
+    particle.VY = 0.2f * static_cast<float>(LooksRandom(4));
     particle.Alpha = 255;
-    particle.Tile = Random(3);
+    particle.Tile = LooksRandom(3);
     particle.InUse = true;
 }
 

@@ -50,22 +50,22 @@ void TMatchedCyanEffect::Spawn(int x, int y)
     TParticle& p = particles_[static_cast<std::size_t>(cursor_ - 1)];
     // A live particle is never cut short: on a full ring the new one is left out.
     if (!p.Free) return;
-    p.X = x + 2 * Random(5);
-    p.Y = y + Random(5);
-    p.VX = 0.3 * (Random(8) + 1);
-    if (Random(2) == 0) p.VX = -p.VX;
-    p.VY = 0.4 * (Random(5) + 1);
-    if (Random(2) == 0) p.VY = -p.VY;
-    p.AX = 0.015 * (Random(5) + 1);
+    p.X = x + 2 * LooksRandom(5);
+    p.Y = y + LooksRandom(5);
+    p.VX = 0.3 * (LooksRandom(8) + 1);
+    if (LooksRandom(2) == 0) p.VX = -p.VX;
+    p.VY = 0.4 * (LooksRandom(5) + 1);
+    if (LooksRandom(2) == 0) p.VY = -p.VY;
+    p.AX = 0.015 * (LooksRandom(5) + 1);
     if (p.VX < 0) p.AX = -p.AX;
-    p.AY = 0.035 * (Random(5) + 1);
+    p.AY = 0.035 * (LooksRandom(5) + 1);
     if (p.VY < 0) p.AY = -p.AY;
-    p.DY = -0.3 - 0.2 * Random(5);
+    p.DY = -0.3 - 0.2 * LooksRandom(5);
     p.Alpha = 240;
-    p.AlphaStep = 0.5 * Random(6) + 0.5;
-    p.TileIdx = Random(5) + 1;
-    p.Size = 5 * Random(6) + 25;
-    p.SizeStep = 0.5 * (Random(6) + 1);
+    p.AlphaStep = 0.5 * LooksRandom(6) + 0.5;
+    p.TileIdx = LooksRandom(5) + 1;
+    p.Size = 5 * LooksRandom(6) + 25;
+    p.SizeStep = 0.5 * (LooksRandom(6) + 1);
     p.Free = false;
 }
 

@@ -116,7 +116,7 @@ void TSandboxHud::StartLevel(const TLevelData& level, int island, int levelNumbe
     paused_ = false;
     ApplyLevel(level, board_.Board, Scoring, quickTest);
     board_.Board.ActiveMode = level.Objective == goFindFlowers ? amFindFlower : amNormal;
-    board_.Deal(level.Board);
+    board_.DealWithIntro(level.Board);   // the lockers drop in first, as a level starts
     Scoring.StartLevel(island, level.LevelKind);
     Frames.FlyIn();
     sidePanel_.Show();

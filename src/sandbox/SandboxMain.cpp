@@ -2,8 +2,11 @@
 // sounds, and the level's panels, meters, combos and result around it.
 // `verdalune-sandbox [--auto] [--quick] [level.qbl]`; without a file it plays a built-in
 // fruit-target level, with --auto it starts playing by itself, and --quick makes every
-// objective reachable at once. Mouse: click or drag to swap. Keys: N starts the level anew,
-// A toggles auto-play, P pauses, F full screen, Esc quits.
+// objective reachable at once. Mouse: click or drag to swap, click a special to set it off.
+// Keys: N starts the level anew (the lockers drop in), S shuffles, W sends the lockers away,
+// L lets the board crumble, T starts the first level with its tutorial board, A toggles
+// auto-play, P pauses, F full screen, Esc quits; on a resting board 1, 2, 3 set off a uni
+// bubble, a blaster, a hammer under the pointer and 4 a bomb in a group there.
 #include "SandboxBoard.h"
 #include "SandboxHud.h"
 
@@ -30,6 +33,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -48,6 +52,9 @@ TLevelData builtInLevel()
     level.Time = 180;
     level.ShuffleFruits = 100;
     level.FruitCountTarget = 60;
+    // The specials show often: one new locker in 15 for each, at most two of each.
+    level.UniFruitProb = level.BlasterProb = level.FruitBombProb = level.HammerProb = 15;
+    level.MaxUniFruits = level.MaxBlasters = level.MaxFruitBombs = level.MaxHammers = 2;
     return level;
 }
 
@@ -55,7 +62,7 @@ class TSandbox final : public TWindowEvents {
 public:
     TSandbox(TGameWindow& window, TOmegaTimer& timer, TOmegaImageList& images, TImageLoader& loader,
              const TPlaySound& playSound, const TLevelData& level, int island, int levelNumber, bool quickTest,
-             bool autoPlay)
+             const TLevelData* tutorialLevel, bool autoPlay)
         : window_(window), timer_(timer), loader_(loader), text_(images), level_(level), island_(island),
           levelNumber_(levelNumber), quickTest_(quickTest), board_(images, playSound),
           hud_(images, text_, playSound, board_), autoPlay_(autoPlay)
@@ -64,6 +71,9 @@ public:
         text_.LoadSizes();
         hud_.LoadSizes();
         hud_.OnResultClosed = [this] { restart(); };
+        // A won or lost board that has gone is followed by the level anew.
+        board_.OnBoardGone = [this] { restart(); };
+        if (tutorialLevel) tutorialLevel_ = *tutorialLevel;
         restart();
     }
 
@@ -74,14 +84,7 @@ public:
         if (autoPlay_ && !hud_.Paused() && !hud_.ResultShowing() && ++autoTimer_ >= kAutoMoveFrames) {
             autoTimer_ = 0;
             hud_.SkipAnnouncement();
-            TPoint a, b;
-            if (board_.FindMove(a, b)) {
-                board_.Board.MouseDown(0, 0, kMouseRight);
-                clickTile(a);
-                clickTile(b);
-            } else if (board_.AtRest()) {
-                board_.Deal(level_.Board);   // stuck: a new deal, as the shuffle would
-            }
+            board_.AutoMove();   // a stuck board shuffles by itself
         }
         loader_.DrawLateImage(kGameBackgroundImages.Name(std::clamp(island_, 1, 5)), 0, 0);
         hud_.Frame();
@@ -96,14 +99,15 @@ public:
             buttonDown_ = true;
             board_.Board.SetDragging(true);
         }
-        board_.Board.MouseDown(x, y, button);
+        if (board_.ClicksAllowed()) board_.Board.MouseDown(x, y, button);
     }
     void MouseMove(int x, int y) override
     {
         hud_.MouseMove(x, y);
+        pointer_ = TileAtPixel(x, y, board_.Board.Left, board_.Board.Top);
         board_.Board.MouseMove(x, y);
         // Dragging over a neighbour acts as the second click.
-        if (buttonDown_ && board_.Board.Dragging()) board_.Board.MouseDown(x, y, kMouseLeft);
+        if (buttonDown_ && board_.Board.Dragging() && board_.ClicksAllowed()) board_.Board.MouseDown(x, y, kMouseLeft);
     }
     void MouseUp(int button, int x, int y) override
     {
@@ -115,8 +119,11 @@ public:
     void KeyPress(char key) override
     {
         if (key == kKeyEscape) KeepRunning = false;
+        if (key >= '1' && key <= '4') board_.SetOffSpecial(pointer_, key - '0');
         if (key == 'f' || key == 'F') window_.SetFullScreen(!window_.FullScreen());
         if (key == 'n' || key == 'N') restart();
+        if ((key == 't' || key == 'T') && tutorialLevel_) startTutorial();
+        if (board_.BoardKey(key)) return;
         if (key == 'a' || key == 'A') autoPlay_ = !autoPlay_;
         if (key == 'p' || key == 'P' || key == ' ') hud_.TogglePause();
     }
@@ -131,10 +138,14 @@ private:
         board_.Board.CanMatch = true;
         hud_.StartLevel(level_, island_, levelNumber_, quickTest_);
     }
-    void clickTile(TPoint tile)
+    // The first level with the board the fairy's guided clicks are made on.
+    void startTutorial()
     {
-        const TPoint at = TilePixel(tile, board_.Board.Left, board_.Board.Top);
-        board_.Board.MouseDown(at.X + kTilePixels / 2, at.Y + kTilePixels / 2, kMouseLeft);
+        level_ = *tutorialLevel_;
+        island_ = 1;
+        levelNumber_ = 1;
+        restart();
+        board_.Board.ApplyTutorialPreset();
     }
 
     TGameWindow& window_;
@@ -147,6 +158,8 @@ private:
     bool quickTest_;
     TSandboxBoard board_;
     TSandboxHud hud_;
+    std::optional<TLevelData> tutorialLevel_;
+    TPoint pointer_;   // the tile under the mouse
     bool buttonDown_ = false;
     bool autoPlay_;
     int autoTimer_ = 0;
@@ -219,7 +232,16 @@ int main(int argc, char** argv)
     timer.SetTargetFPS(33);
     timer.SetMinFPS(10);
     timer.SetMaxFPS(0);
-    TSandbox sandbox(*window, timer, images, loader, TPlaySound(sounds), level, island, levelNumber, quickTest, autoPlay);
+    // The first level, for its tutorial board (key T), when the level files are there.
+    TLevelData tutorialLevel;
+    bool haveTutorial = false;
+    try {
+        ReadLevel(ProgramFolder() + "Levels/1-01.qbl", tutorialLevel);
+        haveTutorial = true;
+    } catch (const TFileError&) {
+    }
+    TSandbox sandbox(*window, timer, images, loader, TPlaySound(sounds), level, island, levelNumber, quickTest,
+                     haveTutorial ? &tutorialLevel : nullptr, autoPlay);
     timer.OnTimer = [&](TOmegaTimer&) {
         try {
             music.Update();

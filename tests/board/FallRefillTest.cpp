@@ -68,9 +68,9 @@ TEST_F(FallRefill, FruitGroupsAreCheckedThreeHundredMillisecondsAfterTheLastLand
     ASSERT_TRUE(atRest());
     ASSERT_EQ(board.Board().At(1, 10).Content, 2);
     EXPECT_TRUE(board.PostDropPending());
-    driver.Frames(8);
+    driver.Frames(9);
     EXPECT_TRUE(driver.GroupedRequests.empty());
-    driver.Frame();   // ten frames of 30 ms counted from the landing frame
+    driver.Frame();   // the tenth frame after the landing frame: ten steps of 30 ms
     ASSERT_EQ(driver.GroupedRequests.size(), 1u);
     EXPECT_EQ(driver.GroupedRequests[0], MaskFromAscii({"", "", "", "", "", "", "", "", "", "X X X"}));
 }

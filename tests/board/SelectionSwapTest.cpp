@@ -94,6 +94,24 @@ TEST_F(SelectionSwap, ClicksOffTheBoardOnUnusedWebbedOrBlockerTilesHideTheSelect
     EXPECT_TRUE(swaps.empty());
 }
 
+TEST_F(SelectionSwap, AClickOnABusySlotKeepsTheSelection)
+{
+    // A falling empty slot, a swapping and an opening tile: the click is ignored; a web still
+    // drops the selection even on a busy tile.
+    board.LoadBoard(BoardFromAscii({"F1 F2", "L1 L1 L1", "F3 W4 --", "F5"}));
+    board.LockerCheck();
+    board.RemoveTile({1, 4});
+    ASSERT_EQ(board.Board().At(1, 4).Kind, okTempBlank);
+    for (const TPoint busy : {TPoint{1, 4}, TPoint{2, 2}}) {
+        click({4, 3});
+        click(busy);
+        EXPECT_TRUE(board.SelectionShown());
+        EXPECT_EQ(board.SelectedPos(), (TPoint{4, 3}));
+    }
+    click({2, 3});
+    EXPECT_FALSE(board.SelectionShown());
+}
+
 TEST_F(SelectionSwap, SwapRequestLeavesTheBoardAndMarksBothTilesSwapping)
 {
     board.LoadBoard(BoardFromAscii({"F2 F1 F2 F2"}));

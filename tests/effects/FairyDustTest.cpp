@@ -10,7 +10,7 @@ TEST(FairyDust, SparklesFallAndFadeWithinTheirTable)
 {
     THeadless headless;
     headless.Images.Add("FairyDust", MakePixels(48, 16, [](int, int) { return TRgba{255, 255, 255, 255}; }), 16, 16);
-    RandomSeed(7);
+    LooksRandomSeed(7);
     TFairyDust dust(headless.Images);
 
     headless.BeginFrame();

@@ -10,7 +10,7 @@ namespace {
 
 TEST(MatchedCyan, AFullRingDropsNewSparksAndKeepsTheLiveOnes)
 {
-    RandomSeed(9);
+    LooksRandomSeed(9);
     THeadless h;
     TMatchedCyanEffect cyan(h.Images);
     // Nine tiles ask for 315 sparks; the ring holds 300.
@@ -26,7 +26,7 @@ TEST(MatchedCyan, AFullRingDropsNewSparksAndKeepsTheLiveOnes)
 
 TEST(MatchedCyan, SparksStartOnTheirTileAndAllFadeAway)
 {
-    RandomSeed(3);
+    LooksRandomSeed(3);
     THeadless h;
     TMatchedCyanEffect cyan(h.Images);
     cyan.StartOnTiles(MaskFromAscii({"", "-- X"}));
@@ -53,7 +53,7 @@ TEST(MatchedCyan, SparksStartOnTheirTileAndAllFadeAway)
 
 TEST(MatchedCyan, ASparkIsDrawnInTheFrameItFadesOutAndNeverAfter)
 {
-    RandomSeed(4);
+    LooksRandomSeed(4);
     THeadless h;
     h.Images.Add("CyanParticle", MakePixels(5 * 38, 38, [](int, int) { return TRgba{0, 255, 255, 255}; }), 38, 38);
     TMatchedCyanEffect cyan(h.Images);

@@ -1,6 +1,9 @@
 // Seeded games of random clicks and drags on the real pipeline: the board's requests start
-// the real effects and the controller's handlers call the board back. After every frame the
-// board must be sound, and every tile handed to an effect must come back exactly once.
+// the real effects and the controller's handlers call the board back. Specials come and are
+// set off, stuck boards go through the real shuffle, and webs, worms and restores come
+// through the board's services as the enemies and the fairy would ask for them. After every
+// frame the board must be sound, and every tile handed to an effect must come back exactly once.
+#include "engine/OmegaImageList.h"
 #include "platform/InputCodes.h"
 #include "sandbox/SandboxBoard.h"
 #include "support/Headless.h"
@@ -10,13 +13,17 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace {
 
-constexpr int kSeeds = 48;
+constexpr int kSeeds = 200;
 constexpr int kChunks = 8;   // run side by side by CTest
-constexpr int kPlayFrames = 2000;
+constexpr int kPlayFrames = 3000;
+constexpr int kSpell = 600;        // frames of play and a quiet spell, over and over
+constexpr int kPlaySpell = 450;
 constexpr int kRestBound = 1500;
+constexpr int kFairyDelay = 40;   // frames the stand-in fairy takes to restore a fruit
 
 // Which effect holds each tile, as the requests and reports say.
 class TTileLedger {
@@ -70,6 +77,31 @@ public:
             give(pos);
             flower(s, pos);
         };
+        // A hammer holds its own tile from the click, and the tiles it strikes, until the
+        // smashed tiles are emptied; a hammer still swinging is left out of another's smash.
+        const auto hammer = board.OnHammerEffectRequest;
+        board.OnHammerEffectRequest = [this, hammer](TGameBoard& b, TPoint pos) {
+            take(pos, kTileHammered);
+            swinging_.At(pos) = true;
+            hammer(b, pos);
+        };
+        const auto hit = rig.Hammer.OnHit;
+        rig.Hammer.OnHit = [this, hit](THammerEffect& s, TPoint pos) {
+            swinging_.At(pos) = false;
+            hit(s, pos);
+        };
+        const auto hammered = board.OnHammeredObjectsEffectRequest;
+        board.OnHammeredObjectsEffectRequest = [this, hammered](TGameBoard& b, TBoardData data, TSimpleObjectArray mask) {
+            takeAll(mask, kTileHammered);
+            hammered(b, data, mask);
+        };
+        const auto smashed = rig.Hammered.OnFinish;
+        rig.Hammered.OnFinish = [this, smashed](THammeredObjectsEffect& s) {
+            for (int x = 1; x <= kBoardSize; ++x)
+                for (int y = 1; y <= kBoardSize; ++y)
+                    if (held_[static_cast<std::size_t>(TileIndex(x, y))] == kTileHammered && !swinging_.At(x, y)) give({x, y});
+            smashed(s);
+        };
     }
 
     std::string Fault;
@@ -113,6 +145,7 @@ private:
 
     TSandboxBoard& rig_;
     std::array<std::uint8_t, kTileCount> held_{};
+    TSimpleObjectArray swinging_;
 };
 
 std::string violation(const TSandboxBoard& rig, const TTileLedger& ledger, int slots)
@@ -131,9 +164,12 @@ std::string violation(const TSandboxBoard& rig, const TTileLedger& ledger, int s
                 const bool special = tile.Content == kUniFruit || (tile.Content >= kHammer && tile.Content <= kAerosol);
                 if (!fruitColour && !special) return "invalid content " + std::to_string(tile.Content) + at;
             }
+            if (tile.Web != 0 && tile.Kind == okTempBlank) return "web on an empty slot" + at;
+            if (tile.WormState != 0 && tile.Kind != okFruit) return "worm outside a fruit" + at;
             // A busy tile is always held by the effect its state names, and only then.
             const std::uint8_t held = ledger.Held(TileIndex(x, y));
-            const bool busy = state == kTileSwapping || state == kTileOpening || state == kTileGrouped;
+            const bool busy =
+                state == kTileSwapping || state == kTileOpening || state == kTileGrouped || state == kTileHammered;
             if (busy != (held != 0) || (busy && held != state)) return "tile busy without its effect" + at;
             liveSlots += tile.Kind == okUnused ? 0 : 1;
         }
@@ -143,10 +179,24 @@ std::string violation(const TSandboxBoard& rig, const TTileLedger& ledger, int s
 
 bool atRest(const TSandboxBoard& rig)
 {
-    if (!rig.Pipeline.EffectsIdle() || rig.Board.PostDropPending()) return false;
-    for (const std::uint8_t s : rig.Board.TileState())
-        if (!IsAtRest(s)) return false;
-    return true;
+    return rig.Pipeline.AtRest() && !rig.Pipeline.ShufflePending();
+}
+
+// The board's tiles turned into lockers in diagonal stripes of the three styles: no group and
+// no move, so the board must find itself stuck and be shuffled.
+TBoardData stuckBoard(const TBoardData& board)
+{
+    TBoardData stuck = board;
+    for (int x = 1; x <= kBoardSize; ++x)
+        for (int y = 1; y <= kBoardSize; ++y) {
+            TTileObject& tile = stuck.At(x, y);
+            if (tile.Kind != okLocker && tile.Kind != okFruit) continue;
+            tile = TTileObject{};
+            tile.Kind = okLocker;
+            tile.LockerStyle = static_cast<std::uint8_t>((x + y) % 3 + 1);
+            tile.Content = static_cast<std::uint8_t>((x * 3 + y) % 3 + 1);
+        }
+    return stuck;
 }
 
 class PipelineSoak : public ::testing::TestWithParam<int> {
@@ -156,6 +206,7 @@ protected:
 
 TEST_P(PipelineSoak, RandomPlayKeepsEveryTileAccountedForAndComesToRest)
 {
+    int shuffles = 0;
     for (int seed = GetParam(); seed < kSeeds; seed += kChunks) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         TSoakSeed game(seed);
@@ -174,6 +225,16 @@ TEST_P(PipelineSoak, RandomPlayKeepsEveryTileAccountedForAndComesToRest)
         rig.Grouped.OnGroupingEffectComplete = [&](TGroupedFruitsEffect& s, TBoardData data, TSimpleObjectArray tile) {
             ++fallen;
             cleared(s, data, tile);
+        };
+        const auto blown = rig.Board.OnFallingFruitsEffectRequest;
+        rig.Board.OnFallingFruitsEffectRequest = [&](TGameBoard& b, TBoardData data, TSimpleObjectArray tiles) {
+            fallen += tiles.Count();
+            blown(b, data, tiles);
+        };
+        const auto shuffled = rig.ShuffleAway.OnFinished;
+        rig.ShuffleAway.OnFinished = [&](TShuffleAwayEffect& s, TBoardData data) {
+            ++shuffles;
+            shuffled(s, data);
         };
 
         // A level: holes, lockers and open fruits, a few webs, flowers and tools.
@@ -197,44 +258,66 @@ TEST_P(PipelineSoak, RandomPlayKeepsEveryTileAccountedForAndComesToRest)
         rig.Board.ResetForLevel();
         deal();
 
+        // The stand-in fairy restores an eaten fruit a while after she is called.
+        std::vector<std::pair<int, TPoint>> restores;
+        int frame = 0;
+        rig.Board.OnFruitRestoreEffectRequest = [&](TGameBoard&, TPoint p) { restores.push_back({frame + kFairyDelay, p}); };
+
         TPoint dragFrom;
-        int misses = 0;
+        bool stuckThisSpell = false;
         const auto centre = [](TPoint t) { return TPoint{kBoardLeft + 46 * (t.X - 1) + 23, kBoardTop + 46 * (t.Y - 1) + 23}; };
-        for (int frame = 0; frame < kPlayFrames; ++frame) {
+        // The controller's dispatch: board clicks wait while a blow, a blast or a shuffle is under way.
+        const auto mouseDown = [&](int x, int y, int button) {
+            if (rig.ClicksAllowed()) rig.Board.MouseDown(x, y, button);
+        };
+        for (frame = 0; frame < kPlayFrames; ++frame) {
             if (dragFrom.X != 0) {
                 const int dir = roll(4);
                 const TPoint to = centre({dragFrom.X + (dir == 0) - (dir == 1), dragFrom.Y + (dir == 2) - (dir == 3)});
                 rig.Board.MouseMove(to.X, to.Y);
-                if (rig.Board.Dragging()) rig.Board.MouseDown(to.X, to.Y, kMouseLeft);
+                if (rig.Board.Dragging()) mouseDown(to.X, to.Y, kMouseLeft);
                 rig.Board.SetDragging(false);
                 dragFrom = {};
+            } else if (frame % kSpell >= kPlaySpell) {
+                // A quiet spell: hints show, and now and then a board at rest is made stuck.
+                if (!stuckThisSpell && atRest(rig)) {
+                    stuckThisSpell = true;
+                    if (roll(2) == 0) rig.Board.LoadBoard(stuckBoard(rig.Board.Board()));
+                }
             } else if (roll(3) == 0) {
+                stuckThisSpell = false;
                 const TPoint tile{roll(10) + 1, roll(10) + 1};
-                const int action = roll(10);
-                if (action < 5) {
-                    TPoint a, b;
-                    const bool found = rig.FindMove(a, b) && roll(4) != 0;
-                    if (found) {
-                        rig.Board.MouseDown(0, 0, kMouseRight);
-                        rig.Board.MouseDown(centre(a).X, centre(a).Y, kMouseLeft);
-                        rig.Board.MouseDown(centre(b).X, centre(b).Y, kMouseLeft);
-                    }
-                    // A stuck board at rest is dealt again, as the shuffle would.
-                    misses = found || !atRest(rig) ? 0 : misses + 1;
-                    if (misses == 10 && rig.Falling.InFlight() == 0) {
-                        deal();
-                        misses = 0;
-                    }
-                } else if (action < 7) {
-                    rig.Board.MouseDown(centre(tile).X, centre(tile).Y, kMouseLeft);
-                } else if (action < 9) {
-                    rig.Board.SetDragging(true);
-                    rig.Board.MouseDown(centre(tile).X, centre(tile).Y, kMouseLeft);
+                TGameBoard& board = rig.Board;
+                const int action = roll(20);
+                if (action < 9) {
+                    rig.AutoMove();   // the hint's pair, or now and then a special
+                } else if (action < 12) {
+                    mouseDown(centre(tile).X, centre(tile).Y, kMouseLeft);
+                } else if (action < 15) {
+                    board.SetDragging(true);
+                    mouseDown(centre(tile).X, centre(tile).Y, kMouseLeft);
                     dragFrom = tile;
+                } else if (action < 16) {
+                    mouseDown(roll(800), roll(600), roll(3));
+                } else if (action < 17) {
+                    if (board.CanHoldWeb(tile) && board.CountWebs() < 8) board.PutWeb(tile);
+                } else if (action < 18) {
+                    if (board.CanBeEaten(tile) && board.CountBeingEaten() + board.CountEaten() < 4) board.StartEating(tile);
+                } else if (action < 19) {
+                    board.RemoveWeb(tile);   // the broom
                 } else {
-                    rig.Board.MouseDown(roll(800), roll(600), roll(3));
+                    const TPoint at = centre(tile);
+                    board.BanWormsInRect(TRect{at.X - 40, at.Y - 40, at.X + 40, at.Y + 40});   // the aerosol
                 }
             }
+            for (std::size_t i = 0; i < restores.size();)
+                if (restores[i].first <= frame) {
+                    const TPoint p = restores[i].second;
+                    restores.erase(restores.begin() + static_cast<std::ptrdiff_t>(i));
+                    rig.Board.RestoreFruit(p);
+                } else {
+                    ++i;
+                }
             rig.Frame();
             const std::string broken = violation(rig, ledger, slots);
             ASSERT_TRUE(broken.empty()) << broken << " in frame " << frame;
@@ -254,6 +337,7 @@ TEST_P(PipelineSoak, RandomPlayKeepsEveryTileAccountedForAndComesToRest)
         EXPECT_LE(landed, fallen);
         EXPECT_GT(landed, 0);
     }
+    EXPECT_GT(shuffles, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Chunks, PipelineSoak, ::testing::Range(0, kChunks));

@@ -7,10 +7,11 @@
 set(layers
   platform=0
   engine=1
-  audio=2 board=2
-  decor=3 effects=3 features=3 story=3 ui=3
-  controller=4
-  sandbox=5)
+  audio=2
+  board=3 story=3 ui=3
+  decor=4 effects=4 features=4
+  controller=5
+  sandbox=6)
 set(system_headers "SDL[^>]*|png\\.h|jpeglib\\.h")
 
 if(NOT SOURCE_DIR)

@@ -33,7 +33,7 @@ TEST(ArtCatalog, RefusesWhatTheTableDoesNotAllow)
     };
     const Case cases[] = {
         {"a name the table lacks", "LockerPiece", {}},
-        {"an image not drawn yet", "BombParticle", {}},
+        {"an image not drawn yet", "Confetti", {}},
         {"a strip read as another grid of as many tiles", "LockerPieces", {.Columns = 9, .Rows = 2}},
         {"another tile width", "LockerPieces", {.TileWidth = pieces.TileWidth + 1}},
         {"another tile height", "LockerPieces", {.TileHeight = pieces.TileHeight - 1}},
@@ -60,7 +60,7 @@ TEST(ArtCatalog, ADrawnImageWithoutAPainterIsNamed)
         const std::string message = error.what();
         EXPECT_NE(message.find("LockerPieces"), std::string::npos) << message;
         EXPECT_EQ(message.find("Lockers,"), std::string::npos) << message;
-        EXPECT_EQ(message.find("BombParticle"), std::string::npos) << message;   // not drawn yet
+        EXPECT_EQ(message.find("Confetti"), std::string::npos) << message;   // not drawn yet
     }
     EXPECT_GT(NotDrawnYetCount(), 0);
 }

@@ -71,6 +71,7 @@ void RegisterFontArt(TArtCatalog& catalog);
 void RegisterWidgetArt(TArtCatalog& catalog);
 void RegisterSplashArt(TArtCatalog& catalog);
 void RegisterHudArt(TArtCatalog& catalog);
+void RegisterSpecialsArt(TArtCatalog& catalog);
 void RegisterMenuArt(TArtCatalog& catalog);
 void RegisterIslandArt(TArtCatalog& catalog);
 void RegisterHelpArt(TArtCatalog& catalog);

@@ -44,6 +44,38 @@ TPipelineDriver::TPipelineDriver(TGameBoard& board)
         effects_.push_back({TEffectKind::Grouped, drawDelay(), {}, false, grouped});
     };
     board_.OnWebEffectRequest = [this](TGameBoard&, TPoint tile) { WebTears.push_back(tile); };
+    board_.OnHammerEffectRequest = [this](TGameBoard&, TPoint tile) {
+        TSwappedObjectsData at;
+        at.Object1Pos = tile;
+        effects_.push_back({TEffectKind::Hammer, drawDelay(), at, false, {}});
+    };
+    board_.OnHammeredObjectsEffectRequest = [this](TGameBoard&, TBoardData, TSimpleObjectArray tiles) {
+        effects_.push_back({TEffectKind::Hammered, drawDelay(), {}, false, tiles});
+    };
+    board_.OnMultiBubbleClicked = [this](TGameBoard&, TPoint tile, int) { board_.StartBlasterWave(tile); };
+    board_.OnExplossionEffectRequest = [this](TGameBoard&, TPoint tile) { Explosions.push_back(tile); };
+    board_.OnNoMoreMoves = [this](TGameBoard&) { shufflePending_ = true; };
+}
+
+bool TPipelineDriver::BoardEffectsBusy() const
+{
+    const bool blowUnderWay = std::any_of(effects_.begin(), effects_.end(), [](const TEffect& e) {
+        return e.Kind == TEffectKind::Hammer || e.Kind == TEffectKind::Hammered;
+    });
+    return blowUnderWay || board_.IsBlastPending() || shufflePending_;
+}
+
+void TPipelineDriver::shuffle()
+{
+    shufflePending_ = false;
+    ++Shuffles;
+    TBoardData shuffled;
+    board_.Shuffle(shuffled);
+    board_.LoadBoard(shuffled);
+    board_.ResetHintTimers();
+    if (!board_.AnyMoveLeft()) board_.PlaceRandomHammer();
+    board_.LockerCheck();
+    board_.FruitGroupCheck();
 }
 
 void TPipelineDriver::SetEffectDelay(int minFrames, int maxFrames)
@@ -60,6 +92,8 @@ int TPipelineDriver::drawDelay()
 
 void TPipelineDriver::Frame()
 {
+    if (shufflePending_ && effects_.empty() && board_.AtRest() && !board_.AnyUniPopping() && !board_.WaveActive())
+        shuffle();
     board_.ProcessFrame();
     // Effects started during this pass wait for the next frame.
     const std::size_t running = effects_.size();
@@ -108,9 +142,23 @@ void TPipelineDriver::finish(const TEffect& effect)
         board_.OpenLockers(effect.Tiles);
         const bool last = std::none_of(effects_.begin(), effects_.end(),
                                        [](const TEffect& e) { return e.Kind == TEffectKind::Opening; });
-        if (last) board_.FruitGroupCheck();
+        if (last) {
+            board_.NoMoreMovesCheck();
+            board_.FruitGroupCheck();
+        }
         break;
     }
+    case TEffectKind::Hammer:
+        if (board_.TileStateAt(effect.Swap.Object1Pos) != kTileHammered) ++LostTiles;
+        board_.HammerShake(effect.Swap.Object1Pos);
+        board_.HammerHit(effect.Swap.Object1Pos);
+        break;
+    case TEffectKind::Hammered:
+        for (int i = 0; i < kTileCount; ++i)
+            if (effect.Tiles.Cells[static_cast<std::size_t>(i)] && board_.TileState()[static_cast<std::size_t>(i)] != kTileHammered)
+                ++LostTiles;
+        board_.SmashHammered();
+        break;
     case TEffectKind::Grouped:
         for (int x = 1; x <= kBoardSize; ++x)
             for (int y = 1; y <= kBoardSize; ++y) {
@@ -122,6 +170,7 @@ void TPipelineDriver::finish(const TEffect& effect)
                     TSimpleObjectArray one;
                     one.At(x, y) = true;
                     board_.ClearGrouped(one);
+                    board_.ExplodeBombs(one);
                 }
             }
         break;
@@ -133,14 +182,14 @@ void TPipelineDriver::Press(TPoint tile)
     buttonDown_ = true;
     board_.SetDragging(true);
     const TPoint at = tileCentre(board_, tile);
-    board_.MouseDown(at.X, at.Y, kMouseLeft);
+    if (!BoardEffectsBusy()) board_.MouseDown(at.X, at.Y, kMouseLeft);
 }
 
 void TPipelineDriver::MoveTo(TPoint tile)
 {
     const TPoint at = tileCentre(board_, tile);
     board_.MouseMove(at.X, at.Y);
-    if (buttonDown_ && board_.Dragging()) board_.MouseDown(at.X, at.Y, kMouseLeft);
+    if (buttonDown_ && board_.Dragging() && !BoardEffectsBusy()) board_.MouseDown(at.X, at.Y, kMouseLeft);
 }
 
 void TPipelineDriver::Release()

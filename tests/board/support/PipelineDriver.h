@@ -1,7 +1,8 @@
 // Plays the controller's part of the move pipeline without a window: the board's request
 // events start stand-in effects that report back after a number of frames, and the
-// reports call the board back as the controller does. Whole moves and cascades run frame
-// by frame in tests and benchmarks.
+// reports call the board back as the controller does, the specials' blows and blasts and
+// the shuffle of a stuck board included. Whole moves and cascades run frame by frame in
+// tests and benchmarks.
 #pragma once
 
 #include "board/GameBoardClass.h"
@@ -25,6 +26,12 @@ public:
         for (int i = 0; i < count; ++i) Frame();
     }
     bool EffectsIdle() const { return effects_.empty(); }
+    // As the controller's dispatch: board clicks wait while a hammer swings or its tiles
+    // shake, a blaster's wave has not blasted, or a shuffle waits.
+    bool BoardEffectsBusy() const;
+    // A stuck board is shuffled as the controller does it, once the board and every effect rest.
+    bool ShufflePending() const { return shufflePending_; }
+    int Shuffles = 0;
 
     // The mouse as the controller hands it on, at the centre of a tile.
     void Press(TPoint tile);     // button down: dragging starts, then a click
@@ -45,12 +52,13 @@ public:
     std::vector<TSimpleObjectArray> OpeningRequests;
     std::vector<TSimpleObjectArray> GroupedRequests;
     std::vector<TPoint> WebTears;
+    std::vector<TPoint> Explosions;
     // Tiles an effect reported back on that no longer were in its hands (overwritten by a
     // falling tile, restarted by a click…). Always 0 on a sound board.
     int LostTiles = 0;
 
 private:
-    enum class TEffectKind { Swap, Opening, Grouped };
+    enum class TEffectKind { Swap, Opening, Grouped, Hammer, Hammered };
     struct TEffect {
         TEffectKind Kind;
         int FramesLeft;
@@ -60,6 +68,7 @@ private:
     };
     int drawDelay();
     void finish(const TEffect& effect);
+    void shuffle();
 
     TGameBoard& board_;
     std::vector<TEffect> effects_;
@@ -67,6 +76,7 @@ private:
     int minDelay_ = 1;
     int maxDelay_ = 1;
     bool buttonDown_ = false;
+    bool shufflePending_ = false;
 };
 
 // A board written as rows of two-character cells, row 1 first, column 1 leftmost:
