@@ -9,6 +9,9 @@
 
 class TOmegaImageList;
 
+// Where the stage's clock stands, over the middle of the top edge.
+constexpr int kBonusClockX = 400, kBonusClockY = 5;
+
 class TBonusStageTimer {
 public:
     explicit TBonusStageTimer(TOmegaImageList& images);

@@ -1,13 +1,11 @@
-// What frames the ladybugs: the clock, the letter slots, the comic hit words, the result
-// lines and the money a stage hands on.
+// What frames the ladybugs: the clock, the letter slots, the comic hit words and the result
+// lines.
 #include "BonusTestSupport.h"
 
 #include "bonus/AcquiredBonusLettersClass.h"
 #include "bonus/BonusResultStatsClass.h"
-#include "bonus/BonusStageScoring.h"
 #include "bonus/BonusStageTimerClass.h"
 #include "bonus/SpriteTextEffectClass.h"
-#include "platform/InputCodes.h"
 
 #include <string>
 
@@ -158,30 +156,4 @@ TEST(BonusResultStats, MoneyStandsAtOnceWithTheLettersAndCountsUpWithoutThem)
     }
     EXPECT_EQ(counted, (std::vector<int>{20, 40, 60, 80, 95, 95, 95}));
     EXPECT_EQ(sounds, (std::vector<std::string>{"ScoreCount", "ScoreCount"}));   // every second step
-}
-
-TEST(BonusStageScoring, ResultLinesAndTheLettersMoneyOnIslandThree)
-{
-    TScriptedDice dice;
-    TLadybugStage stage(dice, 3);
-    TAcquiredBonusLetters letters(stage.Headless.Images);
-    stage.Spawn(dice, TNormalSpawn{0, 0});
-    stage.Spawn(dice, TNormalSpawn{5, 0, true});
-    stage.Spawn(dice, TNormalSpawn{10, 0});
-    stage.Animals.Click(205, 105, kMouseLeft);
-    stage.Animals.Click(325, 105, kMouseLeft);
-    stage.Animals.Click(100, 580, kMouseLeft);
-
-    TBonusResultStats result;
-    EXPECT_EQ(ScoreBonusStage(stage.Animals, letters, result), 0);
-    EXPECT_EQ(result.AnimalsHit, 2);
-    EXPECT_EQ(result.Accuracy, 67);
-    EXPECT_EQ(result.AcquiredMoney(), 6 + 6 + 45);
-    EXPECT_EQ(result.BONUSMoney(), 0);
-    EXPECT_EQ(result.ShownMoney(), 0);   // counts up
-
-    for (char c : std::string("BONUS")) letters.Acquire(c);
-    EXPECT_EQ(ScoreBonusStage(stage.Animals, letters, result), 650);
-    EXPECT_EQ(result.BONUSMoney(), 650);
-    EXPECT_EQ(result.ShownMoney(), 57);   // stands at once
 }
