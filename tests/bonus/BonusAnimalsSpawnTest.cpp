@@ -27,6 +27,28 @@ TEST(BonusAnimalsSpawn, NormalAttemptsComeEvery250MsAndStopAtEightFlying)
     EXPECT_EQ(stage.Animals.FlyingCount(), 8);
 }
 
+TEST(BonusAnimalsSpawn, AnAttemptGoesAheadWithOneChanceInTheRoundedInverseOfItsProbability)
+{
+    struct Case {
+        double Probability;
+        int DieSides;   // 0: no attempt at all
+    };
+    for (const Case c : {Case{0.5, 2}, Case{0.3, 3}, Case{0.4, 2}, Case{1, 1}, Case{4, 1}, Case{0, 0}, Case{-1, 0}}) {
+        TScriptedDice dice;
+        TLadybugStage stage(dice);
+        stage.Animals.Probability = c.Probability;
+        dice.ClearStrayDraws();
+        stage.Animals.Update();
+        const std::vector<int>& draws = dice.StrayDraws();
+        if (c.DieSides == 0) {
+            EXPECT_TRUE(draws.empty()) << "probability " << c.Probability;
+        } else {
+            ASSERT_FALSE(draws.empty()) << "probability " << c.Probability;
+            EXPECT_EQ(draws.front(), c.DieSides) << "probability " << c.Probability;
+        }
+    }
+}
+
 TEST(BonusAnimalsSpawn, AnAttemptOnABusyRecordIsDroppedWithoutSearching)
 {
     TScriptedDice dice;
