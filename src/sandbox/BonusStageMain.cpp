@@ -1,7 +1,7 @@
 // verdalune-bonus: a bonus stage on its own, to judge and tune its look and feel.
 // `verdalune-bonus [--auto] [ISLAND]` plays the stage of island 1..5 (default 1) on that
 // island's background; with --auto a player's hand clicks ladybugs by itself. Mouse: click the
-// ladybugs; after the result, a click plays again. Keys: Space pauses, A toggles the hand,
+// ladybugs; the result's OK button, or 15 seconds, plays again. Keys: Space pauses, A toggles the hand,
 // F full screen, Esc quits. The dice start from a fixed seed, so a run replays exactly.
 #include "BonusStageRig.h"
 
@@ -55,8 +55,8 @@ public:
     }
 
     void MouseDown(int button, int x, int y) override { rig_.Click(x, y, button); }
-    void MouseMove(int, int) override {}
-    void MouseUp(int, int, int) override {}
+    void MouseMove(int x, int y) override { rig_.MouseMove(x, y); }
+    void MouseUp(int button, int x, int y) override { rig_.MouseUp(x, y, button); }
     void KeyPress(char key) override
     {
         if (key == kKeyEscape) KeepRunning = false;

@@ -1,6 +1,6 @@
 // A bonus stage on its own, for the developer's view and the benchmark: the stage's parts and
 // what it pays, on the island's background with the side panel and the money panel, from the
-// first update of play to the result window. No scenes, no player, no saving.
+// first update of play to the result window and its OK button. No scenes, no player, no saving.
 #pragma once
 
 #include "bonus/AcquiredBonusLettersClass.h"
@@ -15,6 +15,9 @@
 #include "engine/ValueUpDownClass.h"
 #include "features/JackpotScoreClass.h"
 #include "features/MoneyEffectClass.h"
+#include "features/ObjectiveLogoClass.h"
+#include "ui/GameButtonClass.h"
+#include "ui/GameMenuWindowClass.h"
 
 #include <array>
 
@@ -32,11 +35,14 @@ public:
     // One frame of the stage's picture, back to front; the background is the caller's.
     void Frame();
     void Click(int x, int y, int button);
+    void MouseMove(int x, int y);
+    void MouseUp(int x, int y, int button);
     void TogglePause();
     // A player's hand: clicks the first ladybug in the air now and then, and misses sometimes.
     void AutoClick();
 
     bool Paused() const { return paused_; }
+    // The clock has run out and the closing comment has waved: the result is up.
     bool Scored() const { return scored_; }
 
     TBonusAnimals Animals;
@@ -50,14 +56,22 @@ public:
     TJackpotScore Money;
     TMoneyEffect MoneyLabels;
     TGameComment Comment;
+    TObjectiveLogo ObjectiveLogo;
     TBonusStagePayments Payments;
     // The tools won so far: the rig's own tool wall.
     std::array<int, 3> ToolsHeld{};
 
 private:
+    void drawSidePanel();
+    void drawResult();
+
     TOmegaImageList& images_;
+    TGameMenuWindow sidePanel_;
+    TGameMenuWindow resultWindow_;
+    TGameButton okButton_;
     TValueUpDown pauseAlpha_;
     int island_ = 1;
+    int level_ = 1;   // the level whose stage this is, for the side panel
     bool paused_ = false;
     bool scored_ = false;
     int autoClock_ = 0;
