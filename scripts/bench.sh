@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Benchmarks: draw cost on the headless renderer, a busy board, a busy level with its HUD, the
-# time to draw and to load the image set, sound generation time and the audio players' memory,
-# then the processor time of 10 s of the game in a real (virtual) window beside a minimal SDL
-# program drawing at the same rate.
+# busiest bonus stage, the time to draw and to load the image set, sound generation time and the
+# audio players' memory, then the processor time of 10 s of the game in a real (virtual) window
+# beside a minimal SDL program drawing at the same rate.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh --bench
@@ -14,6 +14,7 @@ build/bench/bench/board_bench
 build/bench/bench/effects_bench
 build/bench/bench/hud_bench
 build/bench/bench/menu_bench
+build/bench/bench/bonus_bench
 
 # Drawing the whole image set from scratch, then loading it all into the image list.
 art=$(mktemp -d)

@@ -53,12 +53,18 @@ struct TLevelScoringParts {
 // Where the level's panels show their parts.
 constexpr int kScoreAtX = 32, kScoreAtY = 482;          // on the side panel
 constexpr int kObjectiveLogoAtX = 10, kObjectiveLogoAtY = 55;
+constexpr int kIslandDigitAtX = 67, kLevelDigitAtX = 84, kLevelDigitsAtY = 25;
+constexpr int kMenuButtonAtX = 36, kMenuButtonAtY = 529;
+constexpr int kSidePanelHiddenX = -170;
 constexpr int kMoneyPanelX = 643, kMoneyPanelY = 0;
 constexpr int kMoneyAtX = 54, kMoneyAtY = 27;           // on the money panel
 constexpr int kResultWindowX = 235, kResultWindowY = 119;
 constexpr int kMedalAtX = 127, kMedalAtY = 80;          // on the result window
 constexpr int kStatsAtX = 249, kStatsAtY = 173;
 constexpr int kResultCapsAtX = 46, kResultCapsAtY = 153;
+constexpr int kBonusResultCapsAtX = 42, kBonusResultCapsAtY = 87;
+constexpr int kOkButtonAtX = 118, kOkButtonAtY = 307;
+constexpr int kPauseSignX = 387, kPauseSignY = 258;
 
 class TLevelScoring final : public TFruitScoring, public TLevelReceiver {
 public:

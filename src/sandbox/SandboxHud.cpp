@@ -8,16 +8,6 @@
 #include <cstdio>
 #include <filesystem>
 
-namespace {
-
-constexpr int kSidePanelHidden = -170;
-constexpr int kIslandDigitX = 67, kLevelDigitX = 84, kDigitsY = 25;
-constexpr int kMenuButtonX = 36, kMenuButtonY = 529;
-constexpr int kOkButtonX = 118, kOkButtonY = 307;
-constexpr int kPauseSignX = 387, kPauseSignY = 258;
-
-}  // namespace
-
 void LevelNumberOfFileName(const std::string& path, int& island, int& level)
 {
     island = 1;
@@ -71,7 +61,7 @@ TSandboxHud::TSandboxHud(TOmegaImageList& images, TGlobalGameText& text, const T
     sidePanel_.WindowImg = Img("LeftPanel");
     sidePanel_.Left = 0;
     sidePanel_.Top = 0;
-    sidePanel_.HidingXPos = kSidePanelHidden;
+    sidePanel_.HidingXPos = kSidePanelHiddenX;
     sidePanel_.HidingYPos = 0;
     sidePanel_.MoveStep = 3;
     sidePanel_.ShowDir = sdToRight;
@@ -88,7 +78,7 @@ TSandboxHud::TSandboxHud(TOmegaImageList& images, TGlobalGameText& text, const T
         Medal.Top = pos.Y + kMedalAtY;
         Stats.Left = pos.X + kStatsAtX;
         Stats.Top = pos.Y + kStatsAtY;
-        okButton_.SetPos(pos.X + kOkButtonX, pos.Y + kOkButtonY);
+        okButton_.SetPos(pos.X + kOkButtonAtX, pos.Y + kOkButtonAtY);
     };
     resultWindow_.OnHidingComplete = [this](TGameMenuWindow&) {
         if (OnResultClosed) OnResultClosed();
@@ -178,15 +168,15 @@ void TSandboxHud::drawSidePanel()
     if (TImageListItem* panel = images_.Find(Img("LeftPanel"))) panel->Draw(at.X, at.Y, 0);
     if (TImageListItem* digits = images_.Find(Img("LevelInfoDigit"))) {
         // The island's digit in gold, the level's number in white beside it.
-        digits->DrawColor(at.X + kIslandDigitX, at.Y + kDigitsY, 0, 0, 0, 1, 1, 255, 214, 90, 255, island_ % 10, 0);
+        digits->DrawColor(at.X + kIslandDigitAtX, at.Y + kLevelDigitsAtY, 0, 0, 0, 1, 1, 255, 214, 90, 255, island_ % 10, 0);
         const std::string level = std::to_string(levelNumber_);
         for (std::size_t i = 0; i < level.size(); ++i)
-            digits->Draw(at.X + kLevelDigitX + static_cast<int>(i) * digits->TileWidth(), at.Y + kDigitsY, level[i] - '0');
+            digits->Draw(at.X + kLevelDigitAtX + static_cast<int>(i) * digits->TileWidth(), at.Y + kLevelDigitsAtY, level[i] - '0');
     }
     ObjectiveLogo.Left = at.X + kObjectiveLogoAtX;
     ObjectiveLogo.Top = at.Y + kObjectiveLogoAtY;
     ObjectiveLogo.Draw();
-    if (TImageListItem* menu = images_.Find(Img("InGameMenuButton"))) menu->Draw(at.X + kMenuButtonX, at.Y + kMenuButtonY, 0);
+    if (TImageListItem* menu = images_.Find(Img("InGameMenuButton"))) menu->Draw(at.X + kMenuButtonAtX, at.Y + kMenuButtonAtY, 0);
     Score.Left = at.X + kScoreAtX;
     Score.Frame();
 }
