@@ -9,8 +9,9 @@ set(layers
   engine=1
   audio=2 board=2
   decor=3 effects=3 features=3 story=3 ui=3
-  controller=4
-  sandbox=5)
+  bosses=4
+  controller=5
+  sandbox=6)
 set(system_headers "SDL[^>]*|png\\.h|jpeglib\\.h")
 
 if(NOT SOURCE_DIR)
