@@ -307,7 +307,7 @@ void TBossMonster::Draw() const
     TPuppetPlacement place;
     place.ShadowAlpha = ShadowAlpha;
     // A fresh hit flushes the boss red for a moment.
-    const int flush = std::clamp(static_cast<int>(hitAngle_ * 3.0f), 0, 80);
+    const int flush = std::clamp(static_cast<int>(hitAngle_ * 2.0f), 0, 50);
     place.Tint = MakeColor(255, 255 - flush, 255 - flush);
     if (state_ == TBossState::Walking) {
         place.X = static_cast<float>(at.X + (walkingRight_ ? RightDirViewAdjX : 0));

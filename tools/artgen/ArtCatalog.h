@@ -74,3 +74,4 @@ void RegisterHudArt(TArtCatalog& catalog);
 void RegisterMenuArt(TArtCatalog& catalog);
 void RegisterIslandArt(TArtCatalog& catalog);
 void RegisterHelpArt(TArtCatalog& catalog);
+void RegisterBossArt(TArtCatalog& catalog);

@@ -1,0 +1,4 @@
+#include "ArtCatalog.h"
+#include "BossPaint.h"
+
+void RegisterLionParts(TArtCatalog&) {}
