@@ -196,5 +196,9 @@ void RegisterBossArt(TArtCatalog& catalog)
     catalog.Add("AbsorbedEnergy", paintAbsorbedEnergy, {5, 3, 0, 0});
     catalog.Add("KOStar", paintKOStar);
     catalog.Add("KOStarTrack", paintKOStarTrack);
+    RegisterBirdParts(catalog);
+    RegisterLizardParts(catalog);
     RegisterKongParts(catalog);
+    RegisterFishParts(catalog);
+    RegisterLionParts(catalog);
 }
