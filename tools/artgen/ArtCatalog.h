@@ -75,3 +75,4 @@ void RegisterMenuArt(TArtCatalog& catalog);
 void RegisterIslandArt(TArtCatalog& catalog);
 void RegisterHelpArt(TArtCatalog& catalog);
 void RegisterBossArt(TArtCatalog& catalog);
+void RegisterCelebrationArt(TArtCatalog& catalog);

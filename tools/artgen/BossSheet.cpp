@@ -1,7 +1,7 @@
 // bosssheet <sheets folder>: the "Bosses" review sheets. Each boss is drawn by its own game
 // component, on its island's background, in the poses a fight shows: walking left and right,
 // preparing, absorbing in its aura with the stream of time arriving, leaning back under hits,
-// and knocked out under its stars. Written in colour, in grey, and with the areas where fruits
+// and knocked out under its stars while the fireworks go off. Written in colour, in grey, and with the areas where fruits
 // and the spray hit outlined, so the silhouettes can be checked against them.
 #include "ArtCatalog.h"
 #include "ArtWriter.h"
@@ -14,6 +14,7 @@
 #include "bosses/LionBossClass.h"
 #include "bosses/LizardBossClass.h"
 #include "bosses/MonsterAuraClass.h"
+#include "decor/ConfettiFireworksClass.h"
 #include "engine/GameRandom.h"
 #include "engine/OmegaImageList.h"
 #include "engine/OmegaScreen.h"
@@ -94,7 +95,8 @@ struct TStage {
 // from a point above right of it, the stars where it lies.
 struct TFight {
     TFight(TStage& stage, TMonsterKind kind)
-        : Boss(makeBoss(kind, stage.Images)), Aura(stage.Images), Energy(stage.Images), Stars(stage.Images)
+        : Boss(makeBoss(kind, stage.Images)), Aura(stage.Images), Energy(stage.Images), Stars(stage.Images),
+          Fireworks(stage.Images)
     {
         Boss->Visible = true;
         Boss->OnStartAbsorbing = [this](TBossMonster& boss) {
@@ -117,6 +119,7 @@ struct TFight {
             Stars.Top = at.Y + boss.Layout().KOStarsOffset.Y;
             Stars.DisappearMoveStep = boss.DisappearMoveStep;
             Stars.Start(0);
+            Fireworks.Fire(800, 550, true);
         };
     }
     void Update(int updates = 1)
@@ -126,12 +129,14 @@ struct TFight {
             Aura.Update();
             Energy.Update();
             Stars.Update();
+            Fireworks.Update();
         }
     }
     std::unique_ptr<TBossMonster> Boss;
     TMonsterAura Aura;
     TAbsorbedEnergy Energy;
     TKOStars Stars;
+    TConfettiFireworks Fireworks;
 };
 
 // Brings the fight into the pose with the boss near kBossX, through the component's own API.
@@ -141,6 +146,7 @@ void strikePose(TFight& fight, TPose pose)
     fight.Aura.Reset();
     fight.Energy.Reset();
     fight.Stars.Reset();
+    fight.Fireworks.Reset();
     const int walkIn = boss.MaxRightPos - kBossX;
     boss.Reset();
     boss.SetActive(false);
@@ -169,7 +175,7 @@ void strikePose(TFight& fight, TPose pose)
         boss.Reset();
         fight.Update(walkIn);
         boss.HitCheck(0, 0, 1);
-        fight.Update(90);
+        fight.Update(150);
         break;
     }
 }
@@ -191,6 +197,7 @@ TCell drawCell(TStage& stage, TFight& fight, TPose pose, int island)
     fight.Aura.Draw();
     fight.Stars.Draw();
     fight.Energy.Draw();
+    fight.Fireworks.Draw();
     stage.Screen.EndScene();
 
     TCell cell;
@@ -314,6 +321,7 @@ int main(int argc, char** argv)
         TArtCatalog catalog;
         RegisterBossArt(catalog);
         RegisterBackgroundArt(catalog);
+        RegisterCelebrationArt(catalog);
         TStage stage(catalog);
         LooksRandomSeed(5);
         RandomSeed(5);
