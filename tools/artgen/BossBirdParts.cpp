@@ -73,9 +73,9 @@ void paintBirdBodySide(cairo_t* cr, int tile)
     cairo_reset_clip(cr);
     Gloss(cr, 108, 30, 20, 9, 0.35, -20);
     // The eye, smugly half-lidded, and its brow.
-    CartoonEye(cr, {96, 48}, 10, 12, {-0.7, 0.15}, kIris, tile == 1 ? 1.0 : 0.38, kPlumage);
-    Brow(cr, {95, 33}, 18, -10, kPlumageDeep, 3.4);
-    Blush(cr, {88, 74}, 9, 5, Hex(0xff6a8a), 0.55);
+    CartoonEye(cr, {102, 44}, 10, 12, {-0.7, 0.15}, kIris, tile == 1 ? 1.0 : 0.38, kPlumage);
+    Brow(cr, {101, 29}, 18, -10, kPlumageDeep, 3.4);
+    Blush(cr, {96, 72}, 9, 5, Hex(0xff6a8a), 0.55);
     // The huge beak, with the line of a smile where it opens.
     cairo_new_path(cr);
     SmoothShape(cr, {{88, 38}, {60, 36}, {28, 44}, {6, 60}, {-1, 74}, {10, 80}, {40, 82}, {70, 86}, {88, 84}});

@@ -138,23 +138,26 @@ void paintFishHairSide(cairo_t* cr, int tile)
     petalCrown(cr, {56, 6}, -160, -20, 6, 26, tile == 1 ? 6 : 0);
 }
 
-void whisker(cairo_t* cr, TPt root, TPt end, TPt curl, double width)
+// A whisker drooping from the mouth and curling up at its end; bend leans it forwards.
+void whisker(cairo_t* cr, TPt root, double length, double bend, double curl, double width)
 {
-    Tube(cr, {root, {(root.X * 2 + end.X) / 3 - 2, (root.Y + end.Y * 2) / 3}, end, curl}, width, kWhisker);
+    Tube(cr, {root, {root.X - bend * 0.5, root.Y + length * 0.35}, {root.X - bend, root.Y + length * 0.7},
+              {root.X - bend + curl * 0.4, root.Y + length * 0.95}, {root.X - bend + curl, root.Y + length * 0.9}},
+         width, kWhisker);
 }
 
 void paintFishLeftWhiskerSide(cairo_t* cr, int tile)
 {
     EnterPartFrame(cr, "FishLeftWhisker_Side");
-    if (tile == 0) whisker(cr, {16, 56}, {4, 90}, {14, 96}, 3.5);
-    else whisker(cr, {16, 56}, {8, 92}, {20, 94}, 3.5);
+    if (tile == 0) whisker(cr, {16, 56}, 40, 10, 12, 3.5);
+    else whisker(cr, {16, 56}, 40, 5, 14, 3.5);
 }
 
 void paintFishRightWhiskerSide(cairo_t* cr, int tile)
 {
     EnterPartFrame(cr, "FishRightWhisker_Side");
-    if (tile == 0) whisker(cr, {22, 52}, {8, 84}, {18, 92}, 3);
-    else whisker(cr, {22, 52}, {12, 88}, {24, 90}, 3);
+    if (tile == 0) whisker(cr, {22, 52}, 38, 12, 12, 3);
+    else whisker(cr, {22, 52}, 38, 7, 14, 3);
 }
 
 void paintFishTailSide(cairo_t* cr, int tile)
@@ -266,13 +269,13 @@ void paintFishHairFront(cairo_t* cr, int)
 void paintFishRightWhiskerFront(cairo_t* cr, int)
 {
     EnterPartFrame(cr, "FishRightWhisker_Front");
-    whisker(cr, {62, 68}, {36, 98}, {46, 110}, 3.5);
+    whisker(cr, {62, 68}, 40, 22, 12, 3.5);
 }
 
 void paintFishLeftWhiskerFront(cairo_t* cr, int)
 {
     EnterPartFrame(cr, "FishLeftWhisker_Front");
-    whisker(cr, {118, 68}, {144, 98}, {134, 110}, 3.5);
+    whisker(cr, {118, 68}, 40, -22, -12, 3.5);
 }
 
 void paintFishRightWingFront(cairo_t* cr, int)
