@@ -43,7 +43,7 @@ public:
         };
         while (!kong_.IsAbsorbing()) kong_.Update();
         const TPoint at = kong_.Position();
-        energy_.SetSource(TPoint{24, 260});
+        energy_.SetSource(TPoint{20, 60});
         energy_.SetTarget(TPoint{at.X + 180, at.Y - 10});
         energy_.EnergyColor = ecRed;
         fruits_.OnMonsterHitCheck = [this](const void*, TPoint fruit, bool& hitting, bool& absorbing) {
@@ -62,7 +62,8 @@ public:
     void Frame()
     {
         if (!energy_.Emitting()) energy_.Start();
-        if (fruits_.InFlight() == 0) fruits_.StartFalling(board_, mask_, 0);
+        // Never fewer than sixty fruits in the air.
+        if (fruits_.InFlight() < kFallingFruits) fruits_.StartFalling(board_, mask_, 0);
         kong_.Frame();
         aura_.Frame();
         energy_.Frame();
