@@ -10,7 +10,7 @@ set(layers
   audio=2
   board=3 story=3 ui=3
   decor=4 effects=4 features=4
-  bonus=5
+  bonus=5 bosses=5
   controller=6
   sandbox=7)
 set(system_headers "SDL[^>]*|png\\.h|jpeglib\\.h")

@@ -76,3 +76,5 @@ void RegisterMenuArt(TArtCatalog& catalog);
 void RegisterIslandArt(TArtCatalog& catalog);
 void RegisterHelpArt(TArtCatalog& catalog);
 void RegisterBonusArt(TArtCatalog& catalog);
+void RegisterBossArt(TArtCatalog& catalog);
+void RegisterCelebrationArt(TArtCatalog& catalog);
