@@ -14,6 +14,7 @@ build/bench/bench/board_bench
 build/bench/bench/effects_bench
 build/bench/bench/hud_bench
 build/bench/bench/menu_bench
+build/bench/bench/trophy_room_bench
 
 # Drawing the whole image set from scratch, then loading it all into the image list.
 art=$(mktemp -d)

@@ -75,3 +75,4 @@ void RegisterSpecialsArt(TArtCatalog& catalog);
 void RegisterMenuArt(TArtCatalog& catalog);
 void RegisterIslandArt(TArtCatalog& catalog);
 void RegisterHelpArt(TArtCatalog& catalog);
+void RegisterTrophyArt(TArtCatalog& catalog);
