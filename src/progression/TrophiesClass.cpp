@@ -155,6 +155,11 @@ bool TTrophies::ShineSpot(TPoint& pos, float& size) const
     return true;
 }
 
+bool TTrophies::Earned(int trophyIdx) const
+{
+    return inRange(trophyIdx) && trophies_[static_cast<std::size_t>(trophyIdx - 1)].Earned;
+}
+
 float TTrophies::Wobble(int trophyIdx) const
 {
     return inRange(trophyIdx) ? trophies_[static_cast<std::size_t>(trophyIdx - 1)].Wobble.Value : 0.0f;

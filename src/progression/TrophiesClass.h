@@ -45,6 +45,7 @@ public:
     bool ShineSpot(TPoint& pos, float& size) const;
 
     int Hovered() const { return hovered_; }
+    bool Earned(int trophyIdx) const;
     float Wobble(int trophyIdx) const;
     int Highlight(int trophyIdx) const;
     // Trophy i's hit box (edges inside): left, top, width, height.

@@ -1,7 +1,9 @@
 // A review page of the trophy room and the two announcements as the game's own components
 // draw them with the generated images: the room empty; with some trophies and the shine;
 // with every trophy and one under the pointer (glow and tooltip), twice; the trophy
-// announcement and the new-object window over a level. Six 800 x 600 frames on one page.
+// announcement and the new-object window over a level; the twenty-one trophy tiles in colour
+// and in grey (silhouettes and values must tell them apart without colour), and the grey cup
+// glowing as the pointer brings it up. Nine 800 x 600 frames on one page.
 //   trophy_room_sheet DATA_DIR OUTPUT.png
 #include "controller/ImageCatalog.h"
 #include "controller/ImageLoading.h"
@@ -37,12 +39,17 @@ public:
         page_.Height = rows * kScreenH;
         page_.Rgba.assign(static_cast<std::size_t>(page_.Width) * page_.Height * 4, 0);
     }
-    void Take(THeadless& h, int slot)
+    // Grey keeps only the brightness of each pixel.
+    void Take(THeadless& h, int slot, bool grey = false)
     {
         const int ox = (slot % columns_) * kScreenW, oy = (slot / columns_) * kScreenH;
         for (int y = 0; y < kScreenH; ++y)
             for (int x = 0; x < kScreenW; ++x) {
-                const TRgba c = h.Pixel(x, y);
+                TRgba c = h.Pixel(x, y);
+                if (grey) {
+                    const auto luma = static_cast<std::uint8_t>((299 * c.R + 587 * c.G + 114 * c.B) / 1000);
+                    c = TRgba{luma, luma, luma, 255};
+                }
                 std::uint8_t* out = &page_.Rgba[(static_cast<std::size_t>(oy + y) * page_.Width + ox + x) * 4];
                 out[0] = c.R;
                 out[1] = c.G;
@@ -96,7 +103,7 @@ int run(const std::string& dataDir, const std::string& output)
             h.Screen.EndScene();
         }
     };
-    TSheet sheet(3, 2);
+    TSheet sheet(3, 3);
 
     std::array<bool, 20> earned{};
     cabinet.SetEarned(earned);
@@ -142,6 +149,28 @@ int run(const std::string& dataDir, const std::string& output)
     incentiveWindow.Show(8);
     overLevel([&] { incentiveWindow.Frame(); });
     sheet.Take(h, 5);
+
+    // The tiles on the wall's colour, seven to a row as in the image.
+    TImageListItem* trophyTiles = h.Images.Find("Trophies");
+    const auto allTiles = [&] {
+        h.BeginFrame(120, 28, 40);
+        for (int tile = 0; tile < 21 && trophyTiles; ++tile)
+            trophyTiles->Draw((tile % 7) * 112, 60 + (tile / 7) * 160, tile);
+        h.Screen.EndScene();
+    };
+    allTiles();
+    sheet.Take(h, 6);
+    sheet.Take(h, 7, true);
+
+    // The grey cup as the highlight rises in five steps of 25, drawn added as the cabinet does.
+    h.BeginFrame(120, 28, 40);
+    for (int step = 0; step < 5; ++step) {
+        const int x = 20 + step * 150, y = 236;
+        h.Images.DrawSmooth("Trophies", x, y, 0, 0.5f, 0.5f, 1, 1, 255, 255, 255, 255, 20);
+        h.Images.DrawSmoothBlend("Trophies", x, y, 0, 0.5f, 0.5f, 1, 1, 255, 255, 0, step * 25, 20, 2);
+    }
+    h.Screen.EndScene();
+    sheet.Take(h, 8);
 
     sheet.Write(output);
     std::printf("trophy_room_sheet: %s\n", output.c_str());
