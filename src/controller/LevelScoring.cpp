@@ -290,6 +290,9 @@ void TLevelScoring::SetWorms(const TWormValues& worms)
 void TLevelScoring::FruitLanded(int fruitColorIdx, int)
 {
     if (over()) return;
+    // Counted before the meter: a trophy due in the same landing as the objective is
+    // announced first, and the round clear waits for its window.
+    trophies_.CountFruit();
     parts_.Score.Add(kLandedFruitScore);
     state_.LevelScore += kLandedFruitScore;
     parts_.Combos.CountLandedFruit(fruitColorIdx);

@@ -5,7 +5,7 @@
 // pipeline and to each other.
 #pragma once
 
-#include "LevelTrophies.h"
+#include "progression/LevelTrophies.h"
 #include "MovePipeline.h"
 #include "audio/PlaySound.h"
 #include "board/LevelFileClass.h"

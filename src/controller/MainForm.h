@@ -27,6 +27,7 @@
 #include "decor/SplashLogoClass.h"
 #include "decor/SplashWaterBlinksClass.h"
 #include "decor/SplashWaveClass.h"
+#include "decor/TrophiesShineClass.h"
 #include "engine/GameCommentClass.h"
 #include "engine/GlobalGameTextClass.h"
 #include "engine/LoadedImageListClass.h"
@@ -34,6 +35,11 @@
 #include "engine/OmegaTimer.h"
 #include "engine/ValueUpDownClass.h"
 #include "platform/GameWindow.h"
+#include "progression/IncentiveAnnouncerClass.h"
+#include "progression/TrophiesClass.h"
+#include "progression/TrophyAnnouncerClass.h"
+#include "progression/TrophyManagerClass.h"
+#include "progression/TrophyToolTipClass.h"
 #include "story/CreditLinesClass.h"
 #include "story/HelpPagesClass.h"
 
@@ -178,6 +184,11 @@ public:
     TScenePanels& Panels() { return panels_; }
     THelpPages& HelpPages() { return *helpPages_; }
     TCreditLines& CreditLines() { return *creditLines_; }
+    TTrophyManager& TrophyManager() { return *trophyManager_; }
+    TTrophies& Trophies() { return *trophies_; }
+    TTrophyToolTip& TrophyToolTip() { return *trophyToolTip_; }
+    TTrophiesShine& TrophiesShine() { return *trophiesShine_; }
+    TTrophyAnnouncer& TrophyAnnouncer() { return *trophyAnnouncer_; }
     int CursorToShow() const { return cursorToShow_; }
     int FramesRun() const { return framesRun_; }
 
@@ -197,6 +208,7 @@ private:
     void createComponents();
     void wireMenus();
     void registerRecordOwners();
+    void createTrophyObjects();
     void loadMenuImages();
     // Frame and input boundaries: a fault is cut off here and reported once; a picture of
     // the installation that cannot be loaded ends the game with a message.
@@ -354,10 +366,6 @@ private:
     void newIncentiveMouseDown(int x, int y, int button);
     void newIncentiveMouseMove(int x, int y);
     void newIncentiveMouseUp(int x, int y, int button);
-    void newTrophyFrame();
-    void newTrophyMouseDown(int x, int y, int button);
-    void newTrophyMouseMove(int x, int y);
-    void newTrophyMouseUp(int x, int y, int button);
     void storyFrame();
     void storyMouseDown(int x, int y, int button);
     void storyMouseMove(int x, int y);
@@ -405,6 +413,14 @@ private:
     void trophyRoomMouseMove(int x, int y);
     void trophiesShineStart();
     void trophiesShineStop();
+    // A new trophy: whether it may be announced now, the announcement, and after its window.
+    bool trophyMayBeAnnounced() const;
+    void announceTrophy(TTrophyKind kind);
+    void trophyWindowGone();
+    void newTrophyFrame();
+    void newTrophyMouseDown(int x, int y, int button);
+    void newTrophyMouseMove(int x, int y);
+    void newTrophyMouseUp(int x, int y, int button);
     // Focus.
     void pauseForDeactivation();
     void resumeAfterActivation();
@@ -454,5 +470,11 @@ private:
     std::unique_ptr<TCreditLines> creditLines_;
     std::unique_ptr<TPlayShine> playShine_;
     std::unique_ptr<TElowaIslandClouds> islandClouds_;
+    std::unique_ptr<TTrophyManager> trophyManager_;
+    std::unique_ptr<TTrophies> trophies_;
+    std::unique_ptr<TTrophyToolTip> trophyToolTip_;
+    std::unique_ptr<TTrophiesShine> trophiesShine_;
+    std::unique_ptr<TTrophyAnnouncer> trophyAnnouncer_;
+    std::unique_ptr<TIncentiveAnnouncer> incentiveAnnouncer_;
     TValueUpDown menuSignSwing_;   // the sign over the menu panel
 };

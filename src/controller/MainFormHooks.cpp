@@ -133,16 +133,3 @@ void TFormMain::heroineSaysHelpMeBeautify() {}
 void TFormMain::closeHeroineBalloon() {}
 void TFormMain::refreshIslandProgressAndBalloon() {}
 void TFormMain::resetIslandProgressTube() {}
-
-// ---- Trophies ----
-
-void TFormMain::trophyRoomTakeStates() {}
-void TFormMain::trophyRoomSetUpImages() {}
-void TFormMain::trophyRoomFrame() {}
-void TFormMain::trophyRoomMouseMove(int, int) {}
-void TFormMain::trophiesShineStart() {}
-void TFormMain::trophiesShineStop() {}
-void TFormMain::newTrophyFrame() {}
-void TFormMain::newTrophyMouseDown(int, int, int) {}
-void TFormMain::newTrophyMouseMove(int, int) {}
-void TFormMain::newTrophyMouseUp(int, int, int) {}

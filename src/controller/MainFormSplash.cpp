@@ -60,6 +60,8 @@ void TFormMain::splashBulkLoad()
     text_->LoadSizes();
     comment_->LoadSizes();
     menus_->LoadSizes();
+    trophyAnnouncer_->LoadSizes();
+    incentiveAnnouncer_->LoadSizes();
 }
 
 void TFormMain::splashMouseDown(int, int, int)

@@ -122,6 +122,7 @@ void TFormMain::createComponents()
     playShine_ = std::make_unique<TPlayShine>(images_);
     islandClouds_ = std::make_unique<TElowaIslandClouds>(images_);
     menuSignSwing_.SetUp(0.0f, 0.0115f, 0.00036f, 0.00036f);
+    createTrophyObjects();
     wireMenus();
     registerRecordOwners();
 }

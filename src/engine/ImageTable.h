@@ -423,12 +423,12 @@ inline constexpr TImageRow kImageTable[] = {
     {"LevelSelBossIcon", ifMain, ftPng, 1, 1, 0, 0, kNotYet},
 
     // Trophies and incentives.
-    {"Trophies", ifMain, ftPng, 7, 3, 0, 0, kNotYet},
-    {"TrophyBG", ifTrophy, ftPng, 1, 1, 0, 0, kNotYet},
-    {"TrophyToolTip", ifTrophy, ftPng, 1, 1, 198, 107, kNotYet},
-    {"TrophiesShine", ifTrophy, ftPng, 1, 1, 110, 110, kNotYet},
+    {"Trophies", ifMain, ftPng, 7, 3, 128, 128, kDrawn},
+    {"TrophyBG", ifTrophy, ftPng, 1, 1, 560, 597, kDrawn},
+    {"TrophyToolTip", ifTrophy, ftPng, 1, 1, 198, 107, kDrawn},
+    {"TrophiesShine", ifTrophy, ftPng, 1, 1, 110, 110, kDrawn},
     {"InfoWindow", ifMain, ftPng, 1, 1, 336, 312, kDrawn},
-    {"IncentiveIcons", ifMain, ftPng, 3, 3, 0, 0, kNotYet},
+    {"IncentiveIcons", ifMain, ftPng, 3, 3, 100, 100, kDrawn},
 
     // The shop.
     {"ShopWindow", ifElowaIsland, ftPng, 1, 1, 410, 540, kDrawn},

@@ -18,6 +18,7 @@
 #include "features/ResultMedalClass.h"
 #include "features/ResultStatsClass.h"
 #include "features/TubeTimerClass.h"
+#include "progression/TrophyManagerClass.h"
 #include "sandbox/SandboxBoard.h"
 #include "support/Headless.h"
 #include "support/PipelineDriver.h"
@@ -32,18 +33,50 @@
 namespace {
 
 // Records what the trophy manager is told; an announcement can be put on screen.
+// Records what the trophy manager is told, and tells a real one too when there is one.
 class TRecordedTrophies final : public TLevelTrophies {
 public:
-    void CheckScore(int score) override { LastScore = score; }
-    void CountTile() override { ++Tiles; }
-    void CountFlower() override { ++Flowers; }
-    void CountSpider(bool inSpiderHunt) override { Spiders.push_back(inSpiderHunt); }
-    bool AnnouncementShowing() const override { return Announcing; }
-    void RoundClearWaits() override { ++Waits; }
+    void CheckScore(int score) override
+    {
+        LastScore = score;
+        if (Real) Real->CheckScore(score);
+    }
+    void CountFruit() override
+    {
+        ++Fruits;
+        if (Real) Real->CountFruit();
+    }
+    void CountTile() override
+    {
+        ++Tiles;
+        if (Real) Real->CountTile();
+    }
+    void CountFlower() override
+    {
+        ++Flowers;
+        if (Real) Real->CountFlower();
+    }
+    void CountSpider(bool inSpiderHunt) override
+    {
+        Spiders.push_back(inSpiderHunt);
+        if (Real) Real->CountSpider(inSpiderHunt);
+    }
+    void CountWorm() override
+    {
+        ++Worms;
+        if (Real) Real->CountWorm();
+    }
+    bool AnnouncementShowing() const override { return Announcing || (Real && Real->AnnouncementShowing()); }
+    void RoundClearWaits() override
+    {
+        ++Waits;
+        if (Real) Real->RoundClearWaits();
+    }
 
-    int LastScore = -1, Tiles = 0, Flowers = 0, Waits = 0;
+    int LastScore = -1, Fruits = 0, Tiles = 0, Flowers = 0, Worms = 0, Waits = 0;
     std::vector<bool> Spiders;
     bool Announcing = false;
+    TTrophyManager* Real = nullptr;
 };
 
 class LevelScoring : public ::testing::Test {
@@ -132,6 +165,7 @@ TEST_F(LevelScoring, ALandedFruitScoresAndFeedsTheObjectivesMeter)
     scoring.FruitLanded(3, 4);   // half of the target of 4: the tutorial hears of it
     EXPECT_EQ(triggers, std::vector<int>{15});
     EXPECT_EQ(counted, 2);
+    EXPECT_EQ(trophies.Fruits, 2);
 
     start(goCollectFruits);
     EXPECT_TRUE(gather.Visible);
@@ -196,6 +230,26 @@ TEST_F(LevelScoring, AnObjectiveReachedDuringATrophyAnnouncementWaitsForIt)
     EXPECT_TRUE(state.RoundOver);
 }
 
+TEST_F(LevelScoring, ATrophyEarnedByTheLastClearedFrameIsAnnouncedAndTheRoundClearWaitsForIt)
+{
+    TTrophyManager manager;
+    std::vector<int> announced;
+    manager.OnNewTrophy = [&](TTrophyManager&, TTrophyKind kind, bool& canAnnounce) {
+        canAnnounce = true;
+        announced.push_back(kind);
+        EXPECT_FALSE(state.RoundOver) << "the trophy comes before the objective";
+    };
+    manager.SetCounters({0, 148, 0, 0, 0});
+    trophies.Real = &manager;
+    start(goClearTiles, {"F1 F1 F1 F2"}, {"X  .  X"});
+    rig.Board.FruitGroupCheck();
+    EXPECT_EQ(announced, std::vector<int>{tk150Tiles});
+    EXPECT_TRUE(state.RoundOver);
+    EXPECT_FALSE(scoring.TakeRoundClearDue());
+    EXPECT_TRUE(manager.TakeResumeFlag()) << "the round clear runs once, after the window";
+    EXPECT_FALSE(manager.TakeResumeFlag());
+}
+
 TEST_F(LevelScoring, WithTheRoundOverNoEventChangesAnything)
 {
     struct Case {
@@ -237,6 +291,7 @@ TEST_F(LevelScoring, WithTheRoundOverNoEventChangesAnything)
             EXPECT_FALSE(newFlower.IsFlying());
             EXPECT_FALSE(scoring.RoundClearDue());
             EXPECT_TRUE(trophies.Spiders.empty());
+            EXPECT_EQ(trophies.Fruits, 0);
         }
     }
 }

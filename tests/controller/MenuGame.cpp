@@ -78,6 +78,10 @@ const TPicture kPictures[] = {
     {Img("HighScoreLine")},
     {Img("ElowaIslandBG"), kIslandColour, false, 104, 304},   // just past the pixel the tests read
     {Img("Help0")},
+    {Img("Trophies"), kClear, true},   // the cabinet's hit boxes come from its tiles
+    {Img("TrophyBG")},
+    {Img("TrophyToolTip")},
+    {Img("TrophiesShine")},
     {Img("Help1")},
     {Img("Help2")},
 };

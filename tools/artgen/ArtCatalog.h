@@ -78,3 +78,4 @@ void RegisterHelpArt(TArtCatalog& catalog);
 void RegisterBonusArt(TArtCatalog& catalog);
 void RegisterBossArt(TArtCatalog& catalog);
 void RegisterCelebrationArt(TArtCatalog& catalog);
+void RegisterTrophyArt(TArtCatalog& catalog);

@@ -61,66 +61,6 @@ void paintFruitsEaten(cairo_t* cr, int tile)
     PaintFruit(cr, tile + 1, kMid, kMid, 38, TFruitLook{0.3, 3, true});
 }
 
-// A rainbow soap bubble with the fruit of the current colour floating inside.
-void paintUniFruitInside(cairo_t* cr, int tile)
-{
-    const double r = 20;
-    cairo_arc(cr, kMid, kMid, r, 0, 2 * M_PI);
-    SoftShadow(cr, 1.5, 2.5, 2, 0.25);
-    cairo_new_path(cr);
-    cairo_arc(cr, kMid, kMid, r, 0, 2 * M_PI);
-    cairo_pattern_t* body = cairo_pattern_create_radial(kMid - 5, kMid - 6, 2, kMid, kMid, r);
-    AddStop(body, 0, Hex(0xffffff), 0.35);
-    AddStop(body, 0.7, Hex(0xc8f0ff), 0.18);
-    AddStop(body, 1, Hex(0x9fdcff), 0.55);
-    cairo_set_source(cr, body);
-    cairo_fill(cr);
-    cairo_pattern_destroy(body);
-    PaintFruit(cr, tile + 1, kMid, kMid + 1, 27, TFruitLook{0, 0, false});
-    // Iridescent rim: arcs of rainbow colours.
-    const TRgb rainbow[] = {Hex(0xff5fa2), Hex(0xffd23a), Hex(0x5fe08a), Hex(0x4fb8ff), Hex(0xb07aff)};
-    for (int k = 0; k < 5; ++k) {
-        const double start = (k * 72 + tile * 12) * M_PI / 180;
-        cairo_arc(cr, kMid, kMid, r - 1.6, start, start + 1.1);
-        SetColor(cr, rainbow[k], 0.75);
-        cairo_set_line_width(cr, 2.6);
-        cairo_stroke(cr);
-    }
-    cairo_arc(cr, kMid, kMid, r, 0, 2 * M_PI);
-    SetColor(cr, Hex(0x2a6a9a), 0.55);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
-    Gloss(cr, kMid - 7, kMid - 10, 7, 4, 0.9, -35);
-    cairo_arc(cr, kMid + 11, kMid + 9, 2, 0, 2 * M_PI);
-    SetColor(cr, Hex(0xffffff), 0.8);
-    cairo_fill(cr);
-}
-
-// A spiky energy orb of one fruit colour around that fruit: it clears every fruit of its colour.
-void paintFruitBlastersInside(cairo_t* cr, int tile)
-{
-    const TRgb c = FruitColor(tile + 1);
-    SoftLight(cr, kMid, kMid, 23, Lighter(c, 0.4), 0.6);
-    StarPath(cr, kMid, kMid, 10, 21, 14, tile * 6);
-    SoftShadow(cr, 1.5, 2.5, 2, 0.35);
-    FillLit(cr, kMid, kMid, 21, c);
-    SetColor(cr, Darker(c, 0.6));
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
-    cairo_arc(cr, kMid, kMid, 13, 0, 2 * M_PI);
-    cairo_pattern_t* core = cairo_pattern_create_radial(kMid, kMid, 2, kMid, kMid, 13);
-    AddStop(core, 0, Hex(0xffffff));
-    AddStop(core, 1, Lighter(c, 0.55));
-    cairo_set_source(cr, core);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(core);
-    SetColor(cr, Darker(c, 0.4), 0.8);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
-    PaintFruit(cr, tile + 1, kMid, kMid + 0.5, 20, TFruitLook{0, 0, false});
-    Gloss(cr, kMid - 6, kMid - 11, 6, 2.5, 0.7, -25);
-}
-
 void paintFlowersInside(cairo_t* cr, int tile)
 {
     PaintFlower(cr, tile + 1, kMid, kMid, 38);
@@ -137,34 +77,6 @@ void paintHammer(cairo_t* cr, int)
 {
     SoftLight(cr, kMid, kMid, 22, Hex(0xffe7b0), 0.75);
     PaintHammer(cr, kMid, kMid + 1, 36, -30);
-}
-
-// A small bomb clinging to the fruit's lower right, its fuse sparking; drawn at the cell's
-// (4, 7), so the bomb sits in the cell's lower right corner.
-void paintFruitBomb(cairo_t* cr, int tile)
-{
-    const double pulse = 0.5 + 0.5 * std::sin(tile * M_PI / 3);
-    const double bx = 30, by = 27, r = 8.5;
-    SoftLight(cr, bx, by, r + 6, Hex(0xff5a2a), 0.35 * pulse);
-    cairo_arc(cr, bx, by, r, 0, 2 * M_PI);
-    SoftShadow(cr, 1, 1.5, 1.5, 0.45);
-    FillLit(cr, bx, by, r, Mix(Hex(0x2e3440), Hex(0x6a2a2a), pulse * 0.6));
-    SetColor(cr, Hex(0x0a0c10));
-    cairo_set_line_width(cr, 1.1);
-    cairo_stroke(cr);
-    RoundedRectPath(cr, bx + 2, by - r - 2.5, 5, 4, 1);
-    FillVertical(cr, by - r - 2.5, by - r + 1.5, Hex(0xc8ccd4), Hex(0x6a7078), true);
-    SetColor(cr, Hex(0x202428));
-    cairo_set_line_width(cr, 0.7);
-    cairo_stroke(cr);
-    cairo_move_to(cr, bx + 4.5, by - r - 2.5);
-    cairo_curve_to(cr, bx + 5, by - r - 7, bx + 9, by - r - 5, bx + 9.5, by - r - 8);
-    SetColor(cr, Hex(0xa08050));
-    cairo_set_line_width(cr, 1.4);
-    cairo_stroke(cr);
-    Twinkle(cr, bx + 9.5, by - r - 8, 3 + 3.5 * pulse, 0.95);
-    SoftLight(cr, bx + 9.5, by - r - 8, 4 + 2 * pulse, Hex(0xffb040), 0.9);
-    Gloss(cr, bx - 3, by - 4, 3.5, 2, 0.55, -30);
 }
 
 // A worm pokes out of a hole in the fruit and munches: eight frames of bobbing and chewing.
@@ -297,12 +209,12 @@ void RegisterBoardArt(TArtCatalog& catalog)
     catalog.Add("SpecialLockerMark", paintSpecialLockerMark, cell);
     catalog.Add("FruitsInside", paintFruitsInside, cell);
     catalog.Add("FruitsEaten", paintFruitsEaten, cell);
-    catalog.Add("UniFruitInside", paintUniFruitInside, cell);
-    catalog.Add("FruitBlastersInside", paintFruitBlastersInside, cell);
+    catalog.Add("UniFruitInside", PaintUniFruitBubble, cell);
+    catalog.Add("FruitBlastersInside", PaintFruitBlaster, cell);
     catalog.Add("FlowersInside", paintFlowersInside, cell);
     catalog.Add("SmallToolIcons", paintSmallToolIcons, cell);
     catalog.Add("Hammer", paintHammer, cell);
-    catalog.Add("FruitBomb", paintFruitBomb);
+    catalog.Add("FruitBomb", PaintFruitBombCell);
     catalog.Add("WormEating", paintWormEating, cell);
     catalog.Add("Web", paintWeb);
     catalog.Add("TileSelection", paintTileSelection, cell);

@@ -1,5 +1,7 @@
 #include "BoardPaint.h"
 
+#include "FruitPaint.h"
+
 #include <cmath>
 #include <initializer_list>
 
@@ -625,3 +627,145 @@ void PaintWormHead(cairo_t* cr, double cx, double cy, double size, double mouthO
     SetColor(cr, Hex(0xff8a8a), 0.6);
     cairo_fill(cr);
 }
+
+namespace {
+
+constexpr double kCellMid = 23;   // the middle of a 46 x 46 board cell
+
+// Strokes the current path.
+void strokeWith(cairo_t* cr, TRgb c, double width, double alpha = 1)
+{
+    SetColor(cr, c, alpha);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
+}  // namespace
+
+// A rainbow soap bubble with the fruit of the current colour floating inside.
+void PaintUniFruitBubble(cairo_t* cr, int tile)
+{
+    const double r = 20;
+    cairo_arc(cr, kCellMid, kCellMid, r, 0, 2 * M_PI);
+    SoftShadow(cr, 1.5, 2.5, 2, 0.25);
+    cairo_new_path(cr);
+    cairo_arc(cr, kCellMid, kCellMid, r, 0, 2 * M_PI);
+    cairo_pattern_t* body = cairo_pattern_create_radial(kCellMid - 5, kCellMid - 6, 2, kCellMid, kCellMid, r);
+    AddStop(body, 0, Hex(0xffffff), 0.35);
+    AddStop(body, 0.7, Hex(0xc8f0ff), 0.18);
+    AddStop(body, 1, Hex(0x9fdcff), 0.55);
+    cairo_set_source(cr, body);
+    cairo_fill(cr);
+    cairo_pattern_destroy(body);
+    PaintFruit(cr, tile + 1, kCellMid, kCellMid + 1, 27, TFruitLook{0, 0, false});
+    // Iridescent rim: arcs of rainbow colours.
+    const TRgb rainbow[] = {Hex(0xff5fa2), Hex(0xffd23a), Hex(0x5fe08a), Hex(0x4fb8ff), Hex(0xb07aff)};
+    for (int k = 0; k < 5; ++k) {
+        const double start = (k * 72 + tile * 12) * M_PI / 180;
+        cairo_arc(cr, kCellMid, kCellMid, r - 1.6, start, start + 1.1);
+        SetColor(cr, rainbow[k], 0.75);
+        cairo_set_line_width(cr, 2.6);
+        cairo_stroke(cr);
+    }
+    cairo_arc(cr, kCellMid, kCellMid, r, 0, 2 * M_PI);
+    SetColor(cr, Hex(0x2a6a9a), 0.55);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    Gloss(cr, kCellMid - 7, kCellMid - 10, 7, 4, 0.9, -35);
+    cairo_arc(cr, kCellMid + 11, kCellMid + 9, 2, 0, 2 * M_PI);
+    SetColor(cr, Hex(0xffffff), 0.8);
+    cairo_fill(cr);
+}
+
+// A spiky energy orb of one fruit colour around that fruit: it clears every fruit of its colour.
+void PaintFruitBlaster(cairo_t* cr, int tile)
+{
+    const TRgb c = FruitColor(tile + 1);
+    SoftLight(cr, kCellMid, kCellMid, 23, Lighter(c, 0.4), 0.6);
+    StarPath(cr, kCellMid, kCellMid, 10, 21, 14, tile * 6);
+    SoftShadow(cr, 1.5, 2.5, 2, 0.35);
+    FillLit(cr, kCellMid, kCellMid, 21, c);
+    SetColor(cr, Darker(c, 0.6));
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    cairo_arc(cr, kCellMid, kCellMid, 13, 0, 2 * M_PI);
+    cairo_pattern_t* core = cairo_pattern_create_radial(kCellMid, kCellMid, 2, kCellMid, kCellMid, 13);
+    AddStop(core, 0, Hex(0xffffff));
+    AddStop(core, 1, Lighter(c, 0.55));
+    cairo_set_source(cr, core);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(core);
+    SetColor(cr, Darker(c, 0.4), 0.8);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    PaintFruit(cr, tile + 1, kCellMid, kCellMid + 0.5, 20, TFruitLook{0, 0, false});
+    Gloss(cr, kCellMid - 6, kCellMid - 11, 6, 2.5, 0.7, -25);
+}
+
+// A small bomb clinging to the fruit's lower right, its fuse sparking; drawn at the cell's
+// (4, 7), so the bomb sits in the cell's lower right corner.
+void PaintFruitBombCell(cairo_t* cr, int tile)
+{
+    const double pulse = 0.5 + 0.5 * std::sin(tile * M_PI / 3);
+    const double bx = 30, by = 27, r = 8.5;
+    SoftLight(cr, bx, by, r + 6, Hex(0xff5a2a), 0.35 * pulse);
+    cairo_arc(cr, bx, by, r, 0, 2 * M_PI);
+    SoftShadow(cr, 1, 1.5, 1.5, 0.45);
+    FillLit(cr, bx, by, r, Mix(Hex(0x2e3440), Hex(0x6a2a2a), pulse * 0.6));
+    SetColor(cr, Hex(0x0a0c10));
+    cairo_set_line_width(cr, 1.1);
+    cairo_stroke(cr);
+    RoundedRectPath(cr, bx + 2, by - r - 2.5, 5, 4, 1);
+    FillVertical(cr, by - r - 2.5, by - r + 1.5, Hex(0xc8ccd4), Hex(0x6a7078), true);
+    SetColor(cr, Hex(0x202428));
+    cairo_set_line_width(cr, 0.7);
+    cairo_stroke(cr);
+    cairo_move_to(cr, bx + 4.5, by - r - 2.5);
+    cairo_curve_to(cr, bx + 5, by - r - 7, bx + 9, by - r - 5, bx + 9.5, by - r - 8);
+    SetColor(cr, Hex(0xa08050));
+    cairo_set_line_width(cr, 1.4);
+    cairo_stroke(cr);
+    Twinkle(cr, bx + 9.5, by - r - 8, 3 + 3.5 * pulse, 0.95);
+    SoftLight(cr, bx + 9.5, by - r - 8, 4 + 2 * pulse, Hex(0xffb040), 0.9);
+    Gloss(cr, bx - 3, by - 4, 3.5, 2, 0.55, -30);
+}
+
+// A cute spider seen from above, legs out.
+void PaintSpider(cairo_t* cr, double cx, double cy, double size)
+{
+    const double s = size / 100;
+    for (int side = -1; side <= 1; side += 2)
+        for (int leg = 0; leg < 4; ++leg) {
+            const double a = (-50 + leg * 33) * M_PI / 180;
+            const double kx = cx + side * std::cos(a) * 30 * s, ky = cy + std::sin(a) * 26 * s;
+            cairo_move_to(cr, cx + side * 12 * s, cy + (leg - 1.5) * 6 * s);
+            cairo_line_to(cr, kx, ky - 8 * s);
+            cairo_line_to(cr, cx + side * std::cos(a) * 44 * s, ky + 14 * s);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            strokeWith(cr, Hex(0x1a0f24), 6 * s);
+        }
+    cairo_arc(cr, cx, cy + 10 * s, 20 * s, 0, 2 * M_PI);
+    SoftShadow(cr, 2 * s, 3 * s, 2 * s, 0.4);
+    FillLit(cr, cx - 6 * s, cy + 2 * s, 26 * s, Hex(0x5a3a78));
+    strokeWith(cr, Hex(0x1a0f24), 2 * s);
+    cairo_arc(cr, cx, cy - 12 * s, 14 * s, 0, 2 * M_PI);
+    FillLit(cr, cx - 4 * s, cy - 16 * s, 18 * s, Hex(0x6a4a8a));
+    strokeWith(cr, Hex(0x1a0f24), 2 * s);
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_arc(cr, cx + side * 6 * s, cy - 15 * s, 5 * s, 0, 2 * M_PI);
+        SetColor(cr, Hex(0xffffff));
+        cairo_fill(cr);
+        cairo_arc(cr, cx + side * 6.5 * s, cy - 14 * s, 2.4 * s, 0, 2 * M_PI);
+        SetColor(cr, Hex(0x1a0f24));
+        cairo_fill(cr);
+    }
+    Gloss(cr, cx - 7 * s, cy + 2 * s, 8 * s, 4 * s, 0.45, -20);
+    // A cross on its back, as garden spiders have.
+    cairo_move_to(cr, cx, cy + 2 * s);
+    cairo_line_to(cr, cx, cy + 20 * s);
+    cairo_move_to(cr, cx - 7 * s, cy + 9 * s);
+    cairo_line_to(cr, cx + 7 * s, cy + 9 * s);
+    strokeWith(cr, Hex(0xe8d6ff), 2.2 * s, 0.8);
+}
+

@@ -34,3 +34,12 @@ void PaintHammer(cairo_t* cr, double cx, double cy, double size, double angleDeg
 void PaintWormHead(cairo_t* cr, double cx, double cy, double size, double mouthOpen);
 // A worm's body as a round tube along the points, tail first.
 void PaintWormBody(cairo_t* cr, const double (*points)[2], int count, double width);
+
+// Contents of a 46 x 46 board cell (drawn at the cell's top-left): the uni-fruit bubble and
+// the fruit blaster of fruit colour tile + 1, and frame `tile` of the small sparking bomb that
+// clings to a fruit's lower right.
+void PaintUniFruitBubble(cairo_t* cr, int tile);
+void PaintFruitBlaster(cairo_t* cr, int tile);
+void PaintFruitBombCell(cairo_t* cr, int tile);
+// A cute spider seen from above, legs out, centred on (cx, cy).
+void PaintSpider(cairo_t* cr, double cx, double cy, double size);

@@ -181,45 +181,6 @@ void paintMoneyEffect(cairo_t* cr, int tile)
 
 // ---- Side panel: level digits and the objective's emblem ----
 
-// A cute spider seen from above, legs out.
-void paintSpider(cairo_t* cr, double cx, double cy, double size)
-{
-    const double s = size / 100;
-    for (int side = -1; side <= 1; side += 2)
-        for (int leg = 0; leg < 4; ++leg) {
-            const double a = (-50 + leg * 33) * kPi / 180;
-            const double kx = cx + side * std::cos(a) * 30 * s, ky = cy + std::sin(a) * 26 * s;
-            cairo_move_to(cr, cx + side * 12 * s, cy + (leg - 1.5) * 6 * s);
-            cairo_line_to(cr, kx, ky - 8 * s);
-            cairo_line_to(cr, cx + side * std::cos(a) * 44 * s, ky + 14 * s);
-            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-            outline(cr, Hex(0x1a0f24), 6 * s);
-        }
-    cairo_arc(cr, cx, cy + 10 * s, 20 * s, 0, 2 * kPi);
-    SoftShadow(cr, 2 * s, 3 * s, 2 * s, 0.4);
-    FillLit(cr, cx - 6 * s, cy + 2 * s, 26 * s, Hex(0x5a3a78));
-    outline(cr, Hex(0x1a0f24), 2 * s);
-    cairo_arc(cr, cx, cy - 12 * s, 14 * s, 0, 2 * kPi);
-    FillLit(cr, cx - 4 * s, cy - 16 * s, 18 * s, Hex(0x6a4a8a));
-    outline(cr, Hex(0x1a0f24), 2 * s);
-    for (int side = -1; side <= 1; side += 2) {
-        cairo_arc(cr, cx + side * 6 * s, cy - 15 * s, 5 * s, 0, 2 * kPi);
-        SetColor(cr, Hex(0xffffff));
-        cairo_fill(cr);
-        cairo_arc(cr, cx + side * 6.5 * s, cy - 14 * s, 2.4 * s, 0, 2 * kPi);
-        SetColor(cr, Hex(0x1a0f24));
-        cairo_fill(cr);
-    }
-    Gloss(cr, cx - 7 * s, cy + 2 * s, 8 * s, 4 * s, 0.45, -20);
-    // A cross on its back, as garden spiders have.
-    cairo_move_to(cr, cx, cy + 2 * s);
-    cairo_line_to(cr, cx, cy + 20 * s);
-    cairo_move_to(cr, cx - 7 * s, cy + 9 * s);
-    cairo_line_to(cr, cx + 7 * s, cy + 9 * s);
-    outline(cr, Hex(0xe8d6ff), 2.2 * s, 0.8);
-}
-
 // A ladybug seen from above.
 void paintLadybug(cairo_t* cr, double cx, double cy, double size)
 {
@@ -399,7 +360,7 @@ void paintObjectivePicture(cairo_t* cr, int objective, double cx, double cy, dou
             cairo_line_to(cr, cx + std::cos(a) * r * 0.84, cy + std::sin(a) * r * 0.84);
         }
         outline(cr, Hex(0xffffff), r * 0.07, 0.7);
-        paintSpider(cr, cx, cy + r * 0.04, d * 0.5);
+        PaintSpider(cr, cx, cy + r * 0.04, d * 0.5);
         break;
     }
     }
@@ -803,7 +764,7 @@ void gatherIcon(cairo_t* cr, int slot, double cx, double cy, double size)
     if (slot < 6)
         PaintFruit(cr, slot + 1, cx, cy, size);
     else
-        paintSpider(cr, cx, cy, size * 1.15);
+        PaintSpider(cr, cx, cy, size * 1.15);
 }
 
 void paintFruitPanel(cairo_t* cr, int tile)

@@ -320,6 +320,9 @@ void paintAddNameWindow(cairo_t* cr, int)
 void paintInfoWindow(cairo_t* cr, int)
 {
     PaintWindow(cr, 336, 312, TWindowLook{nullptr, true});
+    // The announcements draw their OK button before the window: it shows through this well.
+    const TBox normal = ButtonBody(98, 38, TButtonState::Normal);
+    CutButtonWell(cr, 119 + normal.X - 0.5, 259 + normal.Y - 0.5, normal.W + 1, normal.H + 3.5, 14);
 }
 
 void paintStageResultWindow(cairo_t* cr, int)
