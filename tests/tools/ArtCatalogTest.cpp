@@ -4,10 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
 namespace {
 
 void paintNothing(cairo_t*, int) {}
+
+// Read from the table, so the test keeps working while the images get drawn one by one.
+std::string firstImageNotDrawnYet()
+{
+    for (const TImageRow& row : ImageTableRows())
+        if (!row.Drawn)
+            return std::string(row.Name);
+    return {};
+}
 
 TEST(ArtCatalog, TakesFolderFileTypeGridAndSizeFromTheTable)
 {
@@ -26,6 +36,8 @@ TEST(ArtCatalog, TakesFolderFileTypeGridAndSizeFromTheTable)
 TEST(ArtCatalog, RefusesWhatTheTableDoesNotAllow)
 {
     const TImageRow& pieces = *FindImageRow("LockerPieces");
+    const std::string notDrawn = firstImageNotDrawnYet();
+    ASSERT_FALSE(notDrawn.empty());
     struct Case {
         const char* What;
         const char* Name;
@@ -33,7 +45,7 @@ TEST(ArtCatalog, RefusesWhatTheTableDoesNotAllow)
     };
     const Case cases[] = {
         {"a name the table lacks", "LockerPiece", {}},
-        {"an image not drawn yet", "Confetti", {}},
+        {"an image not drawn yet", notDrawn.c_str(), {}},
         {"a strip read as another grid of as many tiles", "LockerPieces", {.Columns = 9, .Rows = 2}},
         {"another tile width", "LockerPieces", {.TileWidth = pieces.TileWidth + 1}},
         {"another tile height", "LockerPieces", {.TileHeight = pieces.TileHeight - 1}},
@@ -51,6 +63,8 @@ TEST(ArtCatalog, RefusesWhatTheTableDoesNotAllow)
 
 TEST(ArtCatalog, ADrawnImageWithoutAPainterIsNamed)
 {
+    const std::string notDrawn = firstImageNotDrawnYet();
+    ASSERT_FALSE(notDrawn.empty());
     TArtCatalog catalog;
     catalog.Add("Lockers", paintNothing);
     try {
@@ -60,7 +74,7 @@ TEST(ArtCatalog, ADrawnImageWithoutAPainterIsNamed)
         const std::string message = error.what();
         EXPECT_NE(message.find("LockerPieces"), std::string::npos) << message;
         EXPECT_EQ(message.find("Lockers,"), std::string::npos) << message;
-        EXPECT_EQ(message.find("Confetti"), std::string::npos) << message;   // not drawn yet
+        EXPECT_EQ((message + ",").find(" " + notDrawn + ","), std::string::npos) << message;
     }
     EXPECT_GT(NotDrawnYetCount(), 0);
 }
