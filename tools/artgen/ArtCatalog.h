@@ -79,3 +79,5 @@ void RegisterBonusArt(TArtCatalog& catalog);
 void RegisterBossArt(TArtCatalog& catalog);
 void RegisterCelebrationArt(TArtCatalog& catalog);
 void RegisterTrophyArt(TArtCatalog& catalog);
+void RegisterLevelToolsArt(TArtCatalog& catalog);
+void RegisterFairyArt(TArtCatalog& catalog);
