@@ -50,11 +50,20 @@ TLevelData builtInLevel()
     level.Board = SandboxBuiltInBoard();
     level.FruitKinds = 5;
     level.Time = 180;
-    level.ShuffleFruits = 100;
     level.FruitCountTarget = 60;
     // The specials show often: one new locker in 15 for each, at most two of each.
     level.UniFruitProb = level.BlasterProb = level.FruitBombProb = level.HammerProb = 15;
     level.MaxUniFruits = level.MaxBlasters = level.MaxFruitBombs = level.MaxHammers = 2;
+    // Spiders and worms come soon and often, so the tools have work.
+    level.SpiderFruitsInterval = 15;
+    level.MaxSpiders = 3;
+    level.MaxWebs = 5;
+    level.WebProb = 2;
+    level.WormFruitsInterval = 20;
+    level.MaxWorms = 3;
+    level.MaxEatenFruits = 3;
+    level.WormEntryProb = 3;
+    level.ShuffleFruits = 40;
     return level;
 }
 
@@ -93,19 +102,24 @@ public:
 
     void MouseDown(int button, int x, int y) override
     {
-        hud_.MouseDown(x, y, button);
-        if (hud_.Paused() || hud_.ResultShowing()) return;
+        if (hud_.Paused() || hud_.ResultShowing()) {
+            hud_.MouseDown(x, y, button);
+            return;
+        }
         if (button == kMouseLeft) {
             buttonDown_ = true;
             board_.Board.SetDragging(true);
         }
-        if (board_.ClicksAllowed()) board_.Board.MouseDown(x, y, button);
+        // One tool at a time: the board waits while a tool is in hand.
+        const bool toolWasBusy = hud_.Helpers.ToolBusy();
+        hud_.MouseDown(x, y, button);
+        if (!toolWasBusy && !hud_.Helpers.ToolBusy() && board_.ClicksAllowed()) board_.Board.MouseDown(x, y, button);
     }
     void MouseMove(int x, int y) override
     {
         hud_.MouseMove(x, y);
         pointer_ = TileAtPixel(x, y, board_.Board.Left, board_.Board.Top);
-        board_.Board.MouseMove(x, y);
+        if (!hud_.Helpers.ToolBusy()) board_.Board.MouseMove(x, y);
         // Dragging over a neighbour acts as the second click.
         if (buttonDown_ && board_.Board.Dragging() && board_.ClicksAllowed()) board_.Board.MouseDown(x, y, kMouseLeft);
     }
