@@ -1,6 +1,7 @@
 // The level's helpers and pests: the tools on the side panel's wall with their counts, the
 // key, broom and aerosol in hand, the shuffle glass, the spiders and the worms.
 #include "ArtCatalog.h"
+#include "BoardPaint.h"
 #include "Paint.h"
 
 #include <cmath>
@@ -12,8 +13,6 @@ const TRgb kGoldLight = Hex(0xffe680);
 const TRgb kWood = Hex(0x8a5a2b);
 const TRgb kStraw = Hex(0xe8c25a);
 const TRgb kCan = Hex(0x3f8fd8);
-const TRgb kSpider = Hex(0x4a3a5e);
-const TRgb kWorm = Hex(0xf08aa0);
 
 void outline(cairo_t* cr, TRgb colour, double width, double alpha = 1)
 {
@@ -219,18 +218,6 @@ void paintShuffleButton(cairo_t* cr, int tile)
         SoftLight(cr, 44, 40, 34, Hex(0xffffc0), tile == 2 ? 0.2 : 0.45);
     }
     Gloss(cr, 28, 20, 14, 6, 0.55, -20);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, 13.5);
-    cairo_text_extents_t extents;
-    cairo_text_extents(cr, "MISCHEN", &extents);
-    const double y = tile == 2 ? 50 : 49;
-    cairo_move_to(cr, 44.5 - extents.width / 2 - extents.x_bearing, y);
-    cairo_text_path(cr, "MISCHEN");
-    SetColor(cr, Hex(0x153d6a));
-    cairo_set_line_width(cr, 3.2);
-    cairo_stroke_preserve(cr);
-    SetColor(cr, tile == 0 ? Hex(0xcfe8ff) : Hex(0xffffff));
-    cairo_fill(cr);
 }
 
 void paintShuffleLiquid(cairo_t* cr, int)
@@ -262,6 +249,18 @@ void paintShuffleEdgeCover(cairo_t* cr, int tile)
     RoundedRectPath(cr, 17, 2, 61, 9, 4);
     FillLit(cr, 30, 3, 20, Hex(0xd0d4dc));
     outline(cr, Hex(0x5a5e68), 1.2);
+    // The label sits on the rim, over the liquid, so it reads at every filling.
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, 13.5);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, "MISCHEN", &extents);
+    cairo_move_to(cr, 47.5 - extents.width / 2 - extents.x_bearing, 49);
+    cairo_text_path(cr, "MISCHEN");
+    SetColor(cr, Hex(0x153d6a));
+    cairo_set_line_width(cr, 3.2);
+    cairo_stroke_preserve(cr);
+    SetColor(cr, tile == 1 ? Hex(0xfff3b0) : Hex(0xffffff));
+    cairo_fill(cr);
 }
 
 void paintShuffleButtonShine(cairo_t* cr, int)
@@ -285,55 +284,18 @@ void paintShuffleButtonShine(cairo_t* cr, int)
     SoftLight(cr, 55, 55, 40, Hex(0xfff6a0), 0.8);
 }
 
-// ---- Spiders: a round purple body with a pale belly mark and eight legs; tile 72 x 66.
+// ---- Spiders: the board's spider, its legs stepping; tile 72 x 66, centred on its tile.
 
-void spider(cairo_t* cr, double legPhase, double squash, double rollEyes, bool dazed)
+void spider(cairo_t* cr, double legPhase, double squash, bool dazed)
 {
-    const double cx = 36, cy = 34;
-    for (int side = -1; side <= 1; side += 2)
-        for (int leg = 0; leg < 4; ++leg) {
-            const double a = (leg - 1.5) * 0.45 + std::sin(legPhase + leg * 1.6) * 0.18;
-            const double kx = cx + side * (15 + 6 * std::cos(a)), ky = cy - 6 + leg * 4 + 10 * std::sin(a) - 6;
-            const double fx = cx + side * (26 + 3 * std::cos(a)), fy = cy + 4 + leg * 5;
-            cairo_move_to(cr, cx + side * 6, cy + leg * 2 - 2);
-            cairo_line_to(cr, kx, ky);
-            cairo_line_to(cr, fx, fy);
-        }
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    outline(cr, Hex(0x1e1428), 3.4);
     cairo_save(cr);
-    cairo_translate(cr, cx, cy);
+    cairo_translate(cr, 36, 34);
     cairo_scale(cr, 1 + squash, 1 - squash);
-    circle(cr, 0, 0, 14);
+    PaintSpider(cr, 0, 0, 64, 0.18, legPhase, dazed);
     cairo_restore(cr);
-    SoftShadow(cr, 1.5, 2, 1.5, 0.35);
-    FillLit(cr, cx - 5, cy - 5, 18, kSpider);
-    outline(cr, Hex(0x1e1428), 1.4);
-    StarPath(cr, cx, cy + 4, 4, 4, 1.8, 45);
-    SetColor(cr, Hex(0xff9ad0), 0.85);
-    cairo_fill(cr);
-    for (int eye = -1; eye <= 1; eye += 2) {
-        circle(cr, cx + eye * 5, cy - 6, 4);
-        SetColor(cr, Hex(0xffffff));
-        cairo_fill_preserve(cr);
-        outline(cr, Hex(0x1e1428), 0.9);
-        if (dazed) {
-            cairo_move_to(cr, cx + eye * 5 - 2, cy - 8);
-            cairo_line_to(cr, cx + eye * 5 + 2, cy - 4);
-            cairo_move_to(cr, cx + eye * 5 + 2, cy - 8);
-            cairo_line_to(cr, cx + eye * 5 - 2, cy - 4);
-            outline(cr, Hex(0x1e1428), 1.2);
-        } else {
-            circle(cr, cx + eye * 5 + std::cos(rollEyes) * 1.4, cy - 5.5 + std::sin(rollEyes), 1.8);
-            SetColor(cr, Hex(0x1e1428));
-            cairo_fill(cr);
-        }
-    }
-    Gloss(cr, cx - 5, cy - 9, 5, 3, 0.45, -20);
 }
 
-void paintSpiderWalking(cairo_t* cr, int tile) { spider(cr, tile * 2 * M_PI / 9, 0, M_PI / 2, false); }
+void paintSpiderWalking(cairo_t* cr, int tile) { spider(cr, tile * 2 * M_PI / 9, 0, false); }
 
 void paintSpiderAnchoring(cairo_t* cr, int tile)
 {
@@ -341,7 +303,7 @@ void paintSpiderAnchoring(cairo_t* cr, int tile)
     cairo_move_to(cr, 36, 48);
     cairo_line_to(cr, 36, 48 + tile * 2.5);
     outline(cr, Hex(0xffffff), 1, 0.8);
-    spider(cr, 0, 0.02 * tile, M_PI / 2, false);
+    spider(cr, 0, 0.02 * tile, false);
 }
 
 void paintSpiderMakingWeb(cairo_t* cr, int tile)
@@ -350,17 +312,17 @@ void paintSpiderMakingWeb(cairo_t* cr, int tile)
         circle(cr, 36, 40, 6 * r + tile);
         outline(cr, Hex(0xffffff), 0.8, 0.55);
     }
-    spider(cr, tile * M_PI / 2, 0.05 * (tile % 2), tile * M_PI / 2, false);
+    spider(cr, tile * M_PI / 2, 0.05 * (tile % 2), false);
 }
 
 void paintSpiderHit(cairo_t* cr, int tile)
 {
     if (tile < 4) Twinkle(cr, 36 + 10 * std::cos(tile * 1.6), 14 + 4 * std::sin(tile * 1.6), 9, 0.9);
-    spider(cr, tile * 0.9, 0.12 - 0.03 * tile, 0, true);
+    spider(cr, tile * 0.9, 0.12 - 0.03 * tile, true);
 }
 
-// ---- Worms: a pink segmented worm with a leafy cap; horizontal tiles 50 x 26 head right,
-// vertical tiles 26 x 50 head down.
+// ---- Worms: the board's green worm; horizontal tiles 50 x 26 head right, vertical tiles
+// 26 x 50 head down.
 
 void worm(cairo_t* cr, double length, double phase, bool vertical)
 {
@@ -369,26 +331,18 @@ void worm(cairo_t* cr, double length, double phase, bool vertical)
         cairo_translate(cr, 26, 0);
         cairo_rotate(cr, M_PI / 2);
     }
-    const int segments = 5;
-    for (int s = 0; s < segments; ++s) {
-        const double t = s / static_cast<double>(segments - 1);
-        const double x = 50 - 8 - t * (length - 10), y = 14 + 2.5 * std::sin(phase + s * 1.2);
-        circle(cr, x, y, 7 - t * 1.5);
-        FillLit(cr, x - 2, y - 3, 9, s == 0 ? Lighter(kWorm, 0.1) : kWorm);
-        outline(cr, Hex(0x8a2a40), 1.1);
+    // Drawn heading left, as the board's worm looks, and mirrored to head right.
+    cairo_translate(cr, 50, 0);
+    cairo_scale(cr, -1, 1);
+    constexpr int kPoints = 6;
+    double points[kPoints][2];
+    for (int i = 0; i < kPoints; ++i) {
+        const double t = i / static_cast<double>(kPoints - 1);   // 0 the tail, 1 the head
+        points[i][0] = 9 + (1 - t) * (length - 12);
+        points[i][1] = 15 + 2.2 * std::sin(phase + i * 1.1);
     }
-    const double hy = 14 + 2.5 * std::sin(phase);
-    circle(cr, 44, hy - 2, 2.2);
-    SetColor(cr, Hex(0xffffff));
-    cairo_fill(cr);
-    circle(cr, 44.6, hy - 2, 1.2);
-    SetColor(cr, Hex(0x2a1a20));
-    cairo_fill(cr);
-    cairo_move_to(cr, 41, hy - 7);
-    cairo_curve_to(cr, 40, hy - 12, 45, hy - 13, 46, hy - 9);
-    cairo_close_path(cr);
-    SetColor(cr, Hex(0x4caf3a));
-    cairo_fill(cr);
+    PaintWormBody(cr, points, kPoints, 9);
+    PaintWormHead(cr, 9, points[kPoints - 1][1] - 2, 14, 0.25 + 0.2 * std::sin(phase));
     cairo_restore(cr);
 }
 
