@@ -90,8 +90,9 @@ void TLevelHelpers::Connect()
 bool TLevelHelpers::tileUsable(TPoint tile) const
 {
     // A tool works on a resting tile only: one that swaps, opens or falls would take the use
-    // and change under it.
-    return parts_.Board.TileStateAt(tile) == kTileIdle;
+    // and change under it, and a shuffle whirls every tile away and clears what acts on them.
+    return parts_.Board.TileStateAt(tile) == kTileIdle && !parts_.Pipeline.ShuffleRunning() &&
+           !parts_.Pipeline.ShufflePending();
 }
 
 void TLevelHelpers::connectTools()
@@ -264,6 +265,8 @@ void TLevelHelpers::FruitsIntervalReachedWorms()
 
 void TLevelHelpers::FruitCounted()
 {
+    // Fruits still landing after the round has ended bring no new wave of pests.
+    if (levelOver_) return;
     objects_.Spiders.CountLandedFruit();
     objects_.Worms.CountLandedFruit();
     objects_.Button.AddFruit();

@@ -174,6 +174,7 @@ TEST_F(Helpers, AnEatenFruitGrowsBackByVevisWandOrWithoutHerWhenSheIsAway)
         helpers.ShowFairyFor(c.island, c.objective);
         helpers.FillerFinished(c.objective);
         rig.Board.WormEatingTime = 300;
+        rig.Board.FruitRegenerateTime = 300;
         const TPoint fruit = firstTile([&](TPoint p) { return rig.Board.CanBeEaten(p); });
         ASSERT_TRUE(IsOnBoard(fruit));
         rig.Board.StartEating(fruit);

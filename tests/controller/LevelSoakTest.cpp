@@ -116,8 +116,10 @@ TEST_P(LevelSoak, PlayWithToolsPestsFairyAndGlassKeepsTheBoardSound)
 
         int slots = 0;
         TBoardData level = game.RandomLevel(slots);
-        for (TTileObject& tile : level.Tiles)
+        for (TTileObject& tile : level.Tiles) {
             if (tile.Kind == okLocker && roll(8) == 0) tile.Content = static_cast<std::uint8_t>(kMagicKey + roll(3));
+            if (tile.Kind == okUnused) tile.Web = 0;   // a level's web lies on a locker or a fruit
+        }
         rig.Deal(level);
         helpers.FillerFinished(objective);
 
@@ -164,8 +166,7 @@ TEST_P(LevelSoak, PlayWithToolsPestsFairyAndGlassKeepsTheBoardSound)
                     helpers.SetPaused(true);
                     helpers.SetPaused(false);
                 } else {
-                    const TPoint at = centre(tile);
-                    helpers.MouseMove(at.X, at.Y, action);
+                    mouseMove(centre(tile).X, centre(tile).Y);
                 }
             }
             helpers.FrameFairyBack();

@@ -89,14 +89,16 @@ void wing(cairo_t* cr, double rootX, double rootY, double tipX, double tipY, dou
 
 void paintFrontBodyWings(cairo_t* cr, int tile)
 {
+    // The wings reach about 28 pixels from her back: wide open at her hovering spots left of the
+    // board they stay clear of its first column and reach only a little over the side panel.
     if (tile == 1) {   // left wing, root at (46, 45)
-        wing(cr, 46, 45, 4, 16, 14);
-        wing(cr, 46, 48, 10, 72, 9);
+        wing(cr, 46, 45, 18, 17, 13);
+        wing(cr, 46, 48, 22, 70, 8);
         return;
     }
     if (tile == 2) {   // right wing, root at (4, 45)
-        wing(cr, 4, 45, 47, 16, 14);
-        wing(cr, 4, 48, 41, 72, 9);
+        wing(cr, 4, 45, 32, 17, 13);
+        wing(cr, 4, 48, 28, 70, 8);
         return;
     }
     // The dress, bell-shaped, then the head.

@@ -22,7 +22,9 @@ std::string BoardViolation(const TSandboxBoard& rig, const TTileLedger& ledger, 
             const std::uint8_t held = ledger.Held(TileIndex(x, y));
             const bool busy =
                 state == kTileSwapping || state == kTileOpening || state == kTileGrouped || state == kTileHammered;
-            if (busy != (held != 0) || (busy && held != state)) return "tile busy without its effect" + at;
+            if (busy != (held != 0) || (busy && held != state))
+                return "tile busy without its effect" + at + ": state " + std::to_string(state) + ", held as " +
+                       std::to_string(held);
             liveSlots += tile.Kind == okUnused ? 0 : 1;
         }
     if (liveSlots != slots) return "board slots not conserved";
