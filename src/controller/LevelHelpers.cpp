@@ -128,7 +128,8 @@ void TLevelHelpers::connectTools()
         board.LockerCheck();
         board.FruitGroupCheck();
     };
-    o.Broom.OnWebsLeftQuestion = [&board](TBroom&, int& websLeft) { websLeft = board.CountWebs(); };
+    // A tool still at work when the round ends goes home afterwards instead of staying in hand.
+    o.Broom.OnWebsLeftQuestion = [this, &board](TBroom&, int& websLeft) { websLeft = levelOver_ ? 0 : board.CountWebs(); };
     o.Aerosol.OnSpraySizeChange = [this, &board](TAerosol&, TRect rect) {
         objects_.Spiders.HitInRect(rect);
         objects_.Worms.HitInRect(rect);
@@ -136,8 +137,8 @@ void TLevelHelpers::connectTools()
         if (OnSprayOverBoss) OnSprayOverBoss(rect);
     };
     o.Aerosol.OnEnemiesExistQuestion = [this, &board](TAerosol&, bool& exist) {
-        exist = board.CountBeingEaten() > 0 || objects_.Worms.WormsPresent() > 0 ||
-                objects_.Spiders.SpidersPresent() > 0;
+        exist = !levelOver_ && (board.CountBeingEaten() > 0 || objects_.Worms.WormsPresent() > 0 ||
+                                objects_.Spiders.SpidersPresent() > 0);
     };
     board.OnAcquiredMagicKeysQuestion = [this](TGameBoard&, int& count) { count = objects_.Key.Count(); };
     board.OnAcquiredBroomsQuestion = [this](TGameBoard&, int& count) { count = objects_.Broom.Count(); };

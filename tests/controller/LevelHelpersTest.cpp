@@ -133,6 +133,21 @@ TEST_F(Helpers, AToolWhoseTileChangedWhileItWorkedIsGivenBack)
     }
 }
 
+TEST_F(Helpers, ABroomSweepingWhenTheRoundEndsGoesHomeThoughWebsRemain)
+{
+    objects.Broom.SetCount(5);
+    const TPoint first = firstTile([&](TPoint p) { return rig.Board.IsLockerAt(p); });
+    rig.Board.PutWeb(first);
+    rig.Board.PutWeb(firstTile([&](TPoint p) { return rig.Board.IsLockerAt(p) && !rig.Board.IsWebbedPiece(p); }));
+    click(kBroomOnWall);
+    click(centre(first));
+    ASSERT_EQ(objects.Broom.Phase(), TBroom::TPhase::Sweeping);
+    helpers.RoundEnded();   // a right click cannot stop a sweep
+    settle();
+    EXPECT_EQ(objects.Broom.Phase(), TBroom::TPhase::OnWall);
+    EXPECT_GT(rig.Board.CountWebs(), 0);
+}
+
 TEST_F(Helpers, TheFullGlassClickedWhileVeviWandsShufflesAtOnce)
 {
     objects.Button.SetFullRequiredFruits(1);

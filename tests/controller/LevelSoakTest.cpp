@@ -199,7 +199,10 @@ TEST_P(LevelSoak, PlayWithToolsPestsFairyAndGlassKeepsTheBoardSound)
             const std::string broken = BoardViolation(rig, ledger, slots);
             ASSERT_TRUE(broken.empty()) << broken << " while settling";
         }
-        EXPECT_TRUE(settled()) << "still busy " << kRestBound << " frames after time was up";
+        EXPECT_TRUE(settled()) << "still busy " << kRestBound << " frames after time was up: pipeline at rest "
+                               << PipelineAtRest(rig) << ", fruits falling " << rig.Falling.InFlight() << ", tool busy "
+                               << helpers.ToolBusy() << ", spiders " << o.Spiders.SpidersPresent() << ", worms "
+                               << o.Worms.WormsPresent();
         EXPECT_TRUE(ledger.Empty());
         for (const std::uint8_t s : rig.Board.TileState()) EXPECT_TRUE(s == kTileIdle || s == kTileStopper);
     }

@@ -121,7 +121,9 @@ TEST_F(Spiders, NoTopTileSkipsTheAdditionAndAHemmedInSpiderRestsWithoutEndlessDr
     frames(600);
     ASSERT_EQ(spiders.SpidersOnBoard(), 1);
     for (int i = 0; i < TCrawlingSpiders::kRecords; ++i) {
-        if (spiders.StateOf(i) != TCrawlingSpiders::TState::Free) EXPECT_EQ(spiders.TileOf(i), (TPoint{5, 1}));
+        if (spiders.StateOf(i) != TCrawlingSpiders::TState::Free) {
+            EXPECT_EQ(spiders.TileOf(i), (TPoint{5, 1}));
+        }
     }
 }
 
