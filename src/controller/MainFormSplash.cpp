@@ -60,6 +60,7 @@ void TFormMain::splashBulkLoad()
     text_->LoadSizes();
     comment_->LoadSizes();
     menus_->LoadSizes();
+    loadMapSizes();
 }
 
 void TFormMain::splashMouseDown(int, int, int)

@@ -9,7 +9,7 @@ set(layers
   engine=1
   audio=2
   board=3 story=3 ui=3
-  decor=4 effects=4 features=4
+  decor=4 effects=4 features=4 progression=4
   bonus=5
   controller=6
   sandbox=7)

@@ -76,3 +76,4 @@ void RegisterMenuArt(TArtCatalog& catalog);
 void RegisterIslandArt(TArtCatalog& catalog);
 void RegisterHelpArt(TArtCatalog& catalog);
 void RegisterBonusArt(TArtCatalog& catalog);
+void RegisterMapArt(TArtCatalog& catalog);
