@@ -15,6 +15,7 @@ build/bench/bench/effects_bench
 build/bench/bench/hud_bench
 build/bench/bench/menu_bench
 build/bench/bench/bonus_bench
+build/bench/bench/levelsel_bench
 
 # Drawing the whole image set from scratch, then loading it all into the image list.
 art=$(mktemp -d)

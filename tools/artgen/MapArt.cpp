@@ -61,16 +61,10 @@ struct TIslandLook {
     TRgb Land;               // the grass or ground inside the beach
 };
 
-// Shallow water, beach and land of an island; what grows on it is drawn by its own painter.
+// Beach and land of an island (the sea map glows where it lies); what grows on it is drawn
+// by its own painter. Only the island itself is opaque, so a locked one shows its outline.
 void islandBase(cairo_t* cr, const TIslandLook& look)
 {
-    // Shallow, glowing water around the shore.
-    shorePath(cr, look.Cx, look.Cy + 2, look.Rx + 9, look.Ry + 8, look.Seed);
-    SetColor(cr, Hex(0x7fe8e0), 0.45);
-    cairo_fill(cr);
-    shorePath(cr, look.Cx, look.Cy + 1, look.Rx + 4, look.Ry + 4, look.Seed);
-    SetColor(cr, Hex(0xb8fff2), 0.5);
-    cairo_fill(cr);
     // Beach.
     shorePath(cr, look.Cx, look.Cy, look.Rx, look.Ry, look.Seed);
     SoftShadow(cr, 2, 3, 3, 0.35);
@@ -575,14 +569,25 @@ void paintLevelDot(cairo_t* cr, int tile)
 {
     const double c = 36.5;
     if (tile == 2) {
-        // A halo of light with uneven rays, so its turning shows.
-        SoftLight(cr, c, c, 34, Hex(0xfff0a0), 0.55);
+        // A ring of light just outside the stone with uneven rays, so its turning shows; the
+        // stone itself stays clear of it.
+        cairo_new_path(cr);
+        cairo_arc(cr, c, c, 35, 0, 2 * M_PI);
+        cairo_new_sub_path(cr);
+        cairo_arc_negative(cr, c, c, 23, 2 * M_PI, 0);
+        cairo_pattern_t* ring = cairo_pattern_create_radial(c, c, 23, c, c, 35);
+        AddStop(ring, 0, Hex(0xffe680), 0.45);
+        AddStop(ring, 1, Hex(0xffd040), 0);
+        cairo_set_source(cr, ring);
+        cairo_fill(cr);
+        cairo_pattern_destroy(ring);
         for (int ray = 0; ray < 6; ++ray) {
             const double a = rad(ray * 60 + 15 * (ray % 2));
-            cairo_move_to(cr, c, c);
-            cairo_arc(cr, c, c, ray % 2 == 0 ? 36 : 28, a - 0.16, a + 0.16);
+            cairo_new_path(cr);
+            cairo_arc(cr, c, c, 24, a - 0.14, a + 0.14);
+            cairo_arc_negative(cr, c, c, ray % 2 == 0 ? 36 : 30, a + 0.05, a - 0.05);
             cairo_close_path(cr);
-            SetColor(cr, Hex(0xfff4c0), 0.45);
+            SetColor(cr, Hex(0xfff4c0), 0.4);
             cairo_fill(cr);
         }
         Twinkle(cr, c + 22, c - 14, 7, 0.9);
