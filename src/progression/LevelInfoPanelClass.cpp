@@ -4,6 +4,7 @@
 #include "engine/OmegaImageList.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -91,8 +92,16 @@ void TLevelInfoPanel::drawPanelPart(std::string_view image, int dx, int dy, int 
     if (size.Width <= 0) return;
     const TTileSize panel = images_.TileSize(Img("LevelSelInfoPanel"));
     const float distance = kPivotPanelWidths * static_cast<float>(panel.Width > 0 ? panel.Width : kFallbackPanelWidth);
-    const float pivotX = -(static_cast<float>(dx) + distance) / tilt / static_cast<float>(size.Width);
-    images_.DrawSmooth(image, pos_.X + dx, pos_.Y + dy, angle * tilt, pivotX, pivotY, scale, scale, red, green, blue,
+    // Each part turns about a point far to its left, so it only rides up and down on the arc;
+    // its own tilt stays under a degree. The part is moved along the arc and drawn upright,
+    // which looks the same and spares the renderer a dozen turned sprites every frame.
+    const double radians = static_cast<double>(angle * tilt) * M_PI / 180;
+    const double fromPivotX = (static_cast<double>(dx) + distance) / tilt;
+    const double fromPivotY = -static_cast<double>(pivotY) * size.Height;
+    const double shiftX = fromPivotX * (std::cos(radians) - 1) - fromPivotY * std::sin(radians);
+    const double shiftY = fromPivotX * std::sin(radians) + fromPivotY * (std::cos(radians) - 1);
+    images_.DrawSmooth(image, pos_.X + dx + static_cast<int>(std::lround(shiftX)),
+                       pos_.Y + dy + static_cast<int>(std::lround(shiftY)), 0, 0, 0, scale, scale, red, green, blue,
                        alpha, tile);
 }
 
