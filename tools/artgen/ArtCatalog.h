@@ -79,3 +79,4 @@ void RegisterBonusArt(TArtCatalog& catalog);
 void RegisterBossArt(TArtCatalog& catalog);
 void RegisterCelebrationArt(TArtCatalog& catalog);
 void RegisterTrophyArt(TArtCatalog& catalog);
+void RegisterMapArt(TArtCatalog& catalog);
