@@ -18,6 +18,7 @@ build/bench/bench/bonus_bench
 build/bench/bench/boss_bench
 build/bench/bench/pests_bench
 build/bench/bench/trophy_room_bench
+build/bench/bench/levelsel_bench
 
 # Drawing the whole image set from scratch, then loading it all into the image list.
 art=$(mktemp -d)

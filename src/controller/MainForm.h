@@ -8,6 +8,7 @@
 #include "ImageCatalog.h"
 #include "ImageLoading.h"
 #include "LoadingBarClass.h"
+#include "MapControls.h"
 #include "MenuControls.h"
 #include "PlayerRecordOwners.h"
 #include "PlayerSessionClass.h"
@@ -19,6 +20,11 @@
 #include "board/GeneralDataClass.h"
 #include "decor/ElowaIslandCloudsClass.h"
 #include "decor/FairyDustClass.h"
+#include "decor/GeneralShineClass.h"
+#include "decor/LevelSelBGPlantsClass.h"
+#include "decor/MapCloudsClass.h"
+#include "decor/MapSunShineClass.h"
+#include "decor/MedalShineClass.h"
 #include "decor/PlayShineClass.h"
 #include "decor/ScreenDustEffectClass.h"
 #include "decor/SplashCloudsClass.h"
@@ -28,14 +34,19 @@
 #include "decor/SplashWaterBlinksClass.h"
 #include "decor/SplashWaveClass.h"
 #include "decor/TrophiesShineClass.h"
+#include "engine/AnimDataClass.h"
 #include "engine/GameCommentClass.h"
 #include "engine/GlobalGameTextClass.h"
 #include "engine/LoadedImageListClass.h"
 #include "engine/OmegaImageList.h"
 #include "engine/OmegaTimer.h"
 #include "engine/ValueUpDownClass.h"
+#include "features/JackpotScoreClass.h"
 #include "platform/GameWindow.h"
 #include "progression/IncentiveAnnouncerClass.h"
+#include "progression/LevelDotsClass.h"
+#include "progression/LevelInfoPanelClass.h"
+#include "progression/MapIslandsClass.h"
 #include "progression/TrophiesClass.h"
 #include "progression/TrophyAnnouncerClass.h"
 #include "progression/TrophyManagerClass.h"
@@ -112,6 +123,12 @@ struct TControllerState {
     // and whether the tutorial is on (the options' tutorial box).
     TRelaxedMode RelaxedMode = rmNotInitialized;
     bool TutorialEnabled = true;
+    // The comic strip asked for last (1 the opening story, 2..6 the islands' closing ones).
+    int StoryStrip = 0;
+    // The level asked to start last, and how often one was: kept for the level flow.
+    int RequestedIsland = 0;
+    int RequestedLevel = 0;
+    int LevelRequests = 0;
 };
 
 // Where the menus hand over to parts of the game built elsewhere: the map, the flow of a
@@ -120,6 +137,8 @@ struct TFormMainEntryPoints {
     std::function<void()> EnterMap;          // Play from the menu, once the player may play
     std::function<void()> StartLevel;        // the selected level (again)
     std::function<void()> NextDestination;   // level selection, the map or a story after a level
+    std::function<void(int strip)> PlayStory;   // a comic strip, 1..6, by transition
+    std::function<void()> EnterElowaIsland;  // the heroine's island, by transition
     std::function<void()> OpenInGameMenu;    // Esc during play
     std::function<bool()> InGameMenuButtonEnabled;
     std::function<bool()> PausingAllowed;    // Space during play
@@ -162,6 +181,12 @@ public:
     void SetPaused(bool paused);
     // A question of the confirm window, kind 0..9, over the picture its kind belongs to.
     void OpenConfirm(int kind);
+    // Play from the menu: the island to start on, the opening story once, then the map; the
+    // special names' money and levels take effect here.
+    void EnterMap();
+    // Where a level's result leads: level selection, the map (a new island may open) or an
+    // island's closing story after its boss.
+    void NextDestination();
 
     TFormMainEntryPoints EntryPoints;
 
@@ -183,6 +208,15 @@ public:
     TMenuControls& Menus() { return *menus_; }
     TScenePanels& Panels() { return panels_; }
     THelpPages& HelpPages() { return *helpPages_; }
+    TLevelDots& LevelDots() { return *levelDots_; }
+    TMapIslands& MapIslands() { return *mapIslands_; }
+    TLevelInfoPanel& LevelInfoPanel() { return *levelInfoPanel_; }
+    TMapButtons& MapButtons() { return *mapButtons_; }
+    TJackpotScore& Money() { return *money_; }
+    TGameComment& IslandComment() { return *islandComment_; }
+    TGeneralShine& GeneralShine() { return *generalShine_; }
+    TMedalShine& MedalShine() { return *medalShine_; }
+    TLevelSelBGPlants& LevelSelPlants() { return *levelSelPlants_; }
     TCreditLines& CreditLines() { return *creditLines_; }
     TTrophyManager& TrophyManager() { return *trophyManager_; }
     TTrophies& Trophies() { return *trophies_; }
@@ -334,6 +368,10 @@ private:
     void enterMap();
     void startLevel();
     void nextDestination();
+    void playStory(int strip);
+    void enterElowaIsland();
+    void makeEveryShopItemAvailable();
+    void trophiesReevaluate();
     void openInGameMenu();
     bool inGameMenuButtonEnabled() const;
     bool pausingAllowed() const;
@@ -404,6 +442,20 @@ private:
     void endIslandComment();
     void enterLevelSelObjects();
     void levelInfoPanelSlideUp();
+    void placeFiguresForLevelSel(TIslandKind island);
+    void levelSelFiguresFrame();
+    // The map and level selection (MainFormMap.cpp, MainFormLevelSel.cpp).
+    void createMapComponents();
+    void wireMapControls();
+    void registerProgressOwners();
+    void readLevelHeaders();
+    void loadMapSizes();
+    void chooseIslandForPlay();
+    void applyMapCheats();
+    void mapEnterClick();
+    void showIslandOnLevelSelection();
+    void fillLevelInfoPanel();
+    void drawMoneyPanel(const TPanelMover& panel);
     void enterElowaIslandObjects(TGameSceneValues oldScene);
     void enterBonusStageObjects();
     void placeMedalShineForResult();
@@ -477,4 +529,18 @@ private:
     std::unique_ptr<TTrophyAnnouncer> trophyAnnouncer_;
     std::unique_ptr<TIncentiveAnnouncer> incentiveAnnouncer_;
     TValueUpDown menuSignSwing_;   // the sign over the menu panel
+    // The map and level selection.
+    std::unique_ptr<TLevelDots> levelDots_;
+    std::unique_ptr<TMapIslands> mapIslands_;
+    std::unique_ptr<TLevelInfoPanel> levelInfoPanel_;
+    std::unique_ptr<TMapButtons> mapButtons_;
+    std::unique_ptr<TMapSunShine> mapSunShine_;
+    std::unique_ptr<TMapClouds> mapClouds_;
+    std::unique_ptr<TLevelSelBGPlants> levelSelPlants_;
+    std::unique_ptr<TGameComment> islandComment_;
+    std::unique_ptr<TGeneralShine> generalShine_;
+    std::unique_ptr<TMedalShine> medalShine_;
+    std::unique_ptr<TJackpotScore> money_;   // the player's money, kept in their save
+    TValueUpDown mapTitleSwing_;
+    TAnimData mapArrow_;
 };

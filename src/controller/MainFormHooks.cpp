@@ -12,6 +12,10 @@ void TFormMain::enterMap()
 
 void TFormMain::startLevel()
 {
+    // The level asked for is kept, so the level flow finds it however it was started.
+    state_.RequestedIsland = levelDots_->IslandIdx();
+    state_.RequestedLevel = levelDots_->SelIslandLevelIdx();
+    ++state_.LevelRequests;
     if (EntryPoints.StartLevel) EntryPoints.StartLevel();
 }
 
@@ -73,7 +77,6 @@ void TFormMain::stageResultFrame() {}
 void TFormMain::stageResultMouseDown(int, int, int) {}
 void TFormMain::stageResultMouseMove(int, int) {}
 void TFormMain::stageResultMouseUp(int, int, int) {}
-void TFormMain::placeMedalShineForResult() {}
 void TFormMain::newIncentiveFrame() {}
 void TFormMain::newIncentiveMouseDown(int, int, int) {}
 void TFormMain::newIncentiveMouseMove(int, int) {}
@@ -96,20 +99,10 @@ void TFormMain::storyMouseUp(int, int, int) {}
 void TFormMain::enterStoryObjects(TGameSceneValues) {}
 void TFormMain::freeStoryStripImages() {}
 
-// ---- The map and level selection ----
+// ---- Level selection: the heroine and Vevi beside the trail ----
 
-void TFormMain::mapFrame() {}
-void TFormMain::mapMouseDown(int, int, int) {}
-void TFormMain::mapMouseMove(int, int) {}
-void TFormMain::mapMouseUp(int, int, int) {}
-void TFormMain::enterMapObjects() {}
-void TFormMain::endIslandComment() {}
-void TFormMain::levelSelFrame() {}
-void TFormMain::levelSelMouseDown(int, int, int) {}
-void TFormMain::levelSelMouseMove(int, int) {}
-void TFormMain::levelSelMouseUp(int, int, int) {}
-void TFormMain::enterLevelSelObjects() {}
-void TFormMain::levelInfoPanelSlideUp() {}
+void TFormMain::placeFiguresForLevelSel(TIslandKind) {}
+void TFormMain::levelSelFiguresFrame() {}
 
 // ---- The heroine's island and its shop; her figure, Vevi and the balloon on the menu ----
 
@@ -133,3 +126,8 @@ void TFormMain::heroineSaysHelpMeBeautify() {}
 void TFormMain::closeHeroineBalloon() {}
 void TFormMain::refreshIslandProgressAndBalloon() {}
 void TFormMain::resetIslandProgressTube() {}
+
+// ---- The shop's items and the trophies, for the special names ----
+
+void TFormMain::makeEveryShopItemAvailable() {}
+void TFormMain::trophiesReevaluate() {}

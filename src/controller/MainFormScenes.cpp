@@ -135,6 +135,7 @@ void TFormMain::sceneChanged(TGameSceneValues oldScene, TGameSceneValues newScen
 void TFormMain::releaseAllButtons()
 {
     for (TGameButton* button : menus_->AllButtons()) button->Release();
+    for (TGameButton* button : mapButtons_->All()) button->Release();
 }
 
 void TFormMain::leaveScene(TGameSceneValues oldScene, TGameSceneValues newScene)

@@ -62,6 +62,7 @@ void TFormMain::splashBulkLoad()
     menus_->LoadSizes();
     trophyAnnouncer_->LoadSizes();
     incentiveAnnouncer_->LoadSizes();
+    loadMapSizes();
 }
 
 void TFormMain::splashMouseDown(int, int, int)

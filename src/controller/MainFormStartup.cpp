@@ -123,6 +123,7 @@ void TFormMain::createComponents()
     islandClouds_ = std::make_unique<TElowaIslandClouds>(images_);
     menuSignSwing_.SetUp(0.0f, 0.0115f, 0.00036f, 0.00036f);
     createTrophyObjects();
+    createMapComponents();
     wireMenus();
     registerRecordOwners();
 }
@@ -221,6 +222,7 @@ void TFormMain::registerRecordOwners()
     recordOwners_.Register(TPlayerBlock::RelaxedMode,
                            {[this](const TPlayerRecord& record) { state_.RelaxedMode = record.RelaxedMode; },
                             [this](TPlayerRecord& record) { record.RelaxedMode = state_.RelaxedMode; }});
+    registerProgressOwners();
 }
 
 void TFormMain::darkenBehindWindow()

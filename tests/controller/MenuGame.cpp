@@ -84,6 +84,12 @@ const TPicture kPictures[] = {
     {Img("TrophiesShine")},
     {Img("Help1")},
     {Img("Help2")},
+    {Img("MapBG")},
+    {Img("LevelSelBG")},
+    {Img("MapMenuButton"), kClear, true},
+    {Img("MapEnterButton"), kClear, true},
+    {Img("LevelSelMapButton"), kClear, true},
+    {Img("LevelSelPlayButton"), kClear, true},
 };
 
 void writeFile(const fs::path& path, const std::vector<std::uint8_t>& bytes)

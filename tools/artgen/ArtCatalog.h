@@ -81,3 +81,4 @@ void RegisterCelebrationArt(TArtCatalog& catalog);
 void RegisterTrophyArt(TArtCatalog& catalog);
 void RegisterLevelToolsArt(TArtCatalog& catalog);
 void RegisterFairyArt(TArtCatalog& catalog);
+void RegisterMapArt(TArtCatalog& catalog);
