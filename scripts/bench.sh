@@ -16,6 +16,7 @@ build/bench/bench/hud_bench
 build/bench/bench/menu_bench
 build/bench/bench/bonus_bench
 build/bench/bench/boss_bench
+build/bench/bench/pests_bench
 build/bench/bench/trophy_room_bench
 build/bench/bench/levelsel_bench
 

@@ -41,7 +41,8 @@ void TFairyDust::Frame(int x, int y)
 {
     if (!Visible) return;
     ++frame_;
-    if (SpawnEvery > 0 && frame_ % SpawnEvery == 0) spawn(x, y);
+    const int every = Mode == 2 ? 3 * SpawnEvery : SpawnEvery;
+    if (Mode != 0 && every > 0 && frame_ % every == 0) spawn(x, y);
     for (Particle& particle : particles_) {
         if (!particle.InUse) continue;
         particle.VY += Gravity;

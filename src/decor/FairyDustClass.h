@@ -14,6 +14,9 @@ public:
     int SpawnEvery = 3;   // frames between new sparkles at the source
     int SourceWidth = 44;
     int SourceHeight = 70;
+    // 1 hovering: a steady trickle; 2 sitting: now and then; 0 flying or wanding: none new,
+    // the sparkles already falling fall on.
+    int Mode = 1;
 
     // Advances, draws, and lets a new sparkle fall now and then from the area whose top-left
     // is (x, y).

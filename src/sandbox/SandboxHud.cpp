@@ -41,6 +41,9 @@ TSandboxHud::TSandboxHud(TOmegaImageList& images, TGlobalGameText& text, const T
     , Scoring(TLevelScoringParts{Timer, Progress, Gather, Flowers, NewFlower, Score, Money, Combos, MoneyEffect, Medal,
                                  Stats, Frames, FrameEffect, ObjectiveLogo, FlowerComment},
               State, Trophies)
+    , HelperObjects(images)
+    , Helpers(HelperObjects, TLevelHelperParts{board.Board, board.Pipeline, board.Stars, board.Shine, board.Blaster,
+                                               board.Dust})
     , images_(images)
     , board_(board)
     , sidePanel_(images)
@@ -55,6 +58,18 @@ TSandboxHud::TSandboxHud(TOmegaImageList& images, TGlobalGameText& text, const T
     Combos.PlaySound = playSound;
     Stats.PlaySound = playSound;
     Scoring.Connect(board.Board, board.Pipeline);
+    // The tools, pests, fairy and glass: every landed fruit feeds the waves and the glass.
+    Helpers.SetPlaySound(playSound);
+    Scoring.OtherLevelValues = &Helpers;
+    Scoring.OnFruitCounted = [this] { Helpers.FruitCounted(); };
+    Helpers.OnSpiderHit = [this] { Scoring.SpiderHit(); };
+    Helpers.Connect();
+    board.Filler.OnFinish = [this, &board](TLockerFiller&) {
+        board.Board.CanDraw = true;
+        board.Board.LockerCheck();
+        board.Board.FruitGroupCheck();
+        Helpers.FillerFinished(Scoring.Objective());
+    };
     Scoring.OnTimeUp = [this] { ObjectiveInfo.Reset(); };
     ObjectiveInfo.OnHidingComplete = [this](TObjectiveInfo&) { Scoring.StartPlayTime(); };
 
@@ -92,6 +107,7 @@ TSandboxHud::TSandboxHud(TOmegaImageList& images, TGlobalGameText& text, const T
 void TSandboxHud::LoadSizes()
 {
     Scoring.LoadSizes();
+    Helpers.LoadSizes();
     ObjectiveInfo.LoadSizes();
     okButton_.LoadSize();
 }
@@ -101,6 +117,7 @@ void TSandboxHud::StartLevel(const TLevelData& level, int island, int levelNumbe
     island_ = island;
     levelNumber_ = levelNumber;
     Scoring.ResetForLevel();
+    Helpers.PrepareLevel();
     ObjectiveInfo.Reset();
     resultWindow_.Reset();
     paused_ = false;
@@ -108,6 +125,11 @@ void TSandboxHud::StartLevel(const TLevelData& level, int island, int levelNumbe
     board_.Board.ActiveMode = level.Objective == goFindFlowers ? amFindFlower : amNormal;
     board_.DealWithIntro(level.Board);   // the lockers drop in first, as a level starts
     Scoring.StartLevel(island, level.LevelKind);
+    // The sandbox plays with every tool, a few of each.
+    Helpers.ApplyToolAvailability(true);
+    for (TWallTool* tool : std::initializer_list<TWallTool*>{&HelperObjects.Key, &HelperObjects.Broom, &HelperObjects.Aerosol})
+        tool->SetCount(std::max(tool->Count(), 5));
+    Helpers.ShowFairyFor(island, level.Objective);
     Frames.FlyIn();
     sidePanel_.Show();
     ObjectiveInfo.Start(level.Objective);
@@ -116,6 +138,7 @@ void TSandboxHud::StartLevel(const TLevelData& level, int island, int levelNumbe
 void TSandboxHud::TogglePause()
 {
     paused_ = !paused_;
+    Helpers.SetPaused(paused_);
     if (paused_) {
         timerPausedBefore_ = Timer.Paused;
         Timer.Paused = true;
@@ -128,9 +151,12 @@ void TSandboxHud::Frame()
 {
     sidePanel_.Update();
     resultWindow_.Update();
+    if (!paused_) Helpers.FrameFairyBack();
     if (!paused_) board_.Frame();
     // The level's picture over the board, back to front.
     if (!paused_) {
+        Helpers.FrameEnemies();
+        Helpers.FrameFairyFront();
         Progress.Frame();
         Gather.Frame();
         Flowers.Frame();
@@ -143,7 +169,13 @@ void TSandboxHud::Frame()
     }
     Timer.Frame();
     drawSidePanel();
+    if (sidePanel_.Phase() != TGameMenuWindow::TPhase::Hidden) {
+        const TWindowPos at = sidePanel_.Position();
+        Helpers.PlaceSidePanel(at.X, at.Y);
+        Helpers.FrameSidePanel();
+    }
     drawMoneyPanel();
+    Helpers.FrameToolsInHand();
     if (paused_) {
         pauseAlpha_.Step();
         if (TImageListItem* sign = images_.Find(Img("Paused")))
@@ -203,15 +235,18 @@ void TSandboxHud::MouseMove(int x, int y)
 {
     int cursor = 0;
     if (ResultShowing()) okButton_.MouseMove(x, y, cursor);
+    else if (!paused_) Helpers.MouseMove(x, y, cursor);
 }
 
 void TSandboxHud::MouseDown(int x, int y, int button)
 {
     if (ObjectiveInfo.Phase() == TObjectiveInfo::TPhase::Showing) ObjectiveInfo.Skip();
     if (ResultShowing()) okButton_.MouseDown(x, y, button);
+    else if (!paused_) Helpers.MouseDown(x, y, button);
 }
 
 void TSandboxHud::MouseUp(int x, int y, int button)
 {
     if (ResultShowing()) okButton_.MouseUp(x, y, button);
+    else Helpers.MouseUp(x, y, button);
 }

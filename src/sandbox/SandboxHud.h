@@ -5,6 +5,7 @@
 #pragma once
 
 #include "SandboxBoard.h"
+#include "controller/LevelHelpers.h"
 #include "controller/LevelScoring.h"
 #include "controller/MainForm.h"
 #include "effects/LockerFrameEffectClass.h"
@@ -69,6 +70,8 @@ public:
     TControllerState State;
     TIdleLevelTrophies Trophies;
     TLevelScoring Scoring;
+    TLevelHelperObjects HelperObjects;
+    TLevelHelpers Helpers;
 
 private:
     void drawSidePanel();

@@ -1,8 +1,9 @@
 // verdalune-sandbox: a level to play on with the whole move pipeline, its animations and
 // sounds, and the level's panels, meters, combos and result around it.
-// `verdalune-sandbox [--auto] [--quick] [level.qbl]`; without a file it plays a built-in
-// fruit-target level, with --auto it starts playing by itself, and --quick makes every
-// objective reachable at once. Mouse: click or drag to swap, click a special to set it off.
+// `verdalune-sandbox [--auto] [--quick] [--endless] [level.qbl]`; without a file it plays a
+// built-in fruit-target level, with --auto it starts playing by itself, --quick makes every
+// objective reachable at once, and --endless gives an hour and a target out of reach, so
+// auto-play goes on with the pests, the tools and the fairy for as long as pictures need. Mouse: click or drag to swap, click a special to set it off.
 // Keys: N starts the level anew (the lockers drop in), S shuffles, W sends the lockers away,
 // L lets the board crumble, T starts the first level with its tutorial board, A toggles
 // auto-play, P pauses, F full screen, Esc quits; on a resting board 1, 2, 3 set off a uni
@@ -32,6 +33,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,6 +43,7 @@ namespace {
 constexpr int kScreenWidth = 800;
 constexpr int kScreenHeight = 600;
 constexpr int kAutoMoveFrames = 25;   // auto-play makes a move this often
+constexpr int kAutoMovesPerTool = 4;  // and takes a tool from the wall after so many moves
 
 // The built-in level: a fruit-target level on the built-in board.
 TLevelData builtInLevel()
@@ -50,11 +53,20 @@ TLevelData builtInLevel()
     level.Board = SandboxBuiltInBoard();
     level.FruitKinds = 5;
     level.Time = 180;
-    level.ShuffleFruits = 100;
     level.FruitCountTarget = 60;
     // The specials show often: one new locker in 15 for each, at most two of each.
     level.UniFruitProb = level.BlasterProb = level.FruitBombProb = level.HammerProb = 15;
     level.MaxUniFruits = level.MaxBlasters = level.MaxFruitBombs = level.MaxHammers = 2;
+    // Spiders and worms come soon and often, so the tools have work.
+    level.SpiderFruitsInterval = 15;
+    level.MaxSpiders = 3;
+    level.MaxWebs = 5;
+    level.WebProb = 2;
+    level.WormFruitsInterval = 20;
+    level.MaxWorms = 3;
+    level.MaxEatenFruits = 3;
+    level.WormEntryProb = 3;
+    level.ShuffleFruits = 40;
     return level;
 }
 
@@ -84,7 +96,8 @@ public:
         if (autoPlay_ && !hud_.Paused() && !hud_.ResultShowing() && ++autoTimer_ >= kAutoMoveFrames) {
             autoTimer_ = 0;
             hud_.SkipAnnouncement();
-            board_.AutoMove();   // a stuck board shuffles by itself
+            // Now and then a tool or the full glass, so every helper shows while auto-play runs.
+            if (!autoHelper()) board_.AutoMove();   // a stuck board shuffles by itself
         }
         loader_.DrawLateImage(kGameBackgroundImages.Name(std::clamp(island_, 1, 5)), 0, 0);
         hud_.Frame();
@@ -93,19 +106,24 @@ public:
 
     void MouseDown(int button, int x, int y) override
     {
-        hud_.MouseDown(x, y, button);
-        if (hud_.Paused() || hud_.ResultShowing()) return;
+        if (hud_.Paused() || hud_.ResultShowing()) {
+            hud_.MouseDown(x, y, button);
+            return;
+        }
         if (button == kMouseLeft) {
             buttonDown_ = true;
             board_.Board.SetDragging(true);
         }
-        if (board_.ClicksAllowed()) board_.Board.MouseDown(x, y, button);
+        // One tool at a time: the board waits while a tool is in hand.
+        const bool toolWasBusy = hud_.Helpers.ToolBusy();
+        hud_.MouseDown(x, y, button);
+        if (!toolWasBusy && !hud_.Helpers.ToolBusy() && board_.ClicksAllowed()) board_.Board.MouseDown(x, y, button);
     }
     void MouseMove(int x, int y) override
     {
         hud_.MouseMove(x, y);
         pointer_ = TileAtPixel(x, y, board_.Board.Left, board_.Board.Top);
-        board_.Board.MouseMove(x, y);
+        if (!hud_.Helpers.ToolBusy()) board_.Board.MouseMove(x, y);
         // Dragging over a neighbour acts as the second click.
         if (buttonDown_ && board_.Board.Dragging() && board_.ClicksAllowed()) board_.Board.MouseDown(x, y, kMouseLeft);
     }
@@ -133,6 +151,60 @@ public:
     void Restored() override { timer_.SetEnabled(true); }
 
 private:
+    // One step of auto-play with the helpers: a tool carried is used on a tile it suits, or one
+    // is taken from the wall every few moves; the full glass is clicked. False when it did nothing.
+    bool autoHelper()
+    {
+        TLevelHelperObjects& o = hud_.HelperObjects;
+        TGameBoard& board = board_.Board;
+        const auto click = [this](TPoint at) {
+            MouseMove(at.X, at.Y);
+            MouseDown(kMouseLeft, at.X, at.Y);
+            MouseUp(kMouseLeft, at.X, at.Y);
+        };
+        const auto tileWhere = [&board](const std::function<bool(TPoint)>& wanted) {
+            for (int step = 0; step < kTileCount; ++step) {
+                const int index = (step * 37 + board.CountWebs() * 11) % kTileCount;
+                const TPoint tile{index / kBoardSize + 1, index % kBoardSize + 1};
+                if (wanted(tile) && board.TileStateAt(tile) == kTileIdle) return tile;
+            }
+            return TPoint{};
+        };
+        const auto centre = [&board](TPoint tile) {
+            const TPoint corner = TilePixel(tile, board.Left, board.Top);
+            return TPoint{corner.X + kTilePixels / 2, corner.Y + kTilePixels / 2};
+        };
+        if (o.Key.Carried() || o.Broom.Busy() || o.Aerosol.Busy()) {
+            // A tool at work, or on its way home, is left alone.
+            if (o.Key.Opening() || (o.Broom.Busy() && o.Broom.Phase() != TBroom::TPhase::Carried) ||
+                (o.Aerosol.Busy() && o.Aerosol.Phase() != TAerosol::TPhase::Carried))
+                return true;
+            TPoint target;
+            if (o.Key.Carried()) target = tileWhere([&board](TPoint t) { return board.IsLockerAt(t); });
+            else if (o.Broom.Busy()) target = tileWhere([&board](TPoint t) { return board.IsWebbedPiece(t); });
+            else target = tileWhere([&board](TPoint t) { return board.CanBeEaten(t) || board.IsWebbedPiece(t); });
+            click(IsOnBoard(target) ? centre(target) : TPoint{0, 0});   // nothing to do: sent home
+            return true;
+        }
+        if (o.Button.IsFull()) {
+            click(TPoint{o.Button.Left + o.Button.Width / 2, o.Button.Top + o.Button.Height / 2});
+            return true;
+        }
+        if (++autoMovesSinceTool_ < kAutoMovesPerTool || !board_.ClicksAllowed()) return false;
+        autoMovesSinceTool_ = 0;
+        // The three wall places in turn, where the board has work for them.
+        static constexpr TPoint kOnWall[] = {{40, 200}, {40, 250}, {50, 300}};
+        nextTool_ = (nextTool_ + 1) % 3;
+        const bool work[] = {true, board.CountWebs() > 0,
+                             o.Spiders.SpidersOnBoard() + o.Worms.WormsPresent() + board.CountBeingEaten() > 0};
+        if (!work[nextTool_]) return false;
+        const TPoint at = kOnWall[nextTool_];
+        MouseMove(at.X, at.Y);
+        MouseDown(kMouseLeft, at.X, at.Y);
+        MouseUp(kMouseLeft, at.X, at.Y);
+        return true;
+    }
+
     void restart()
     {
         board_.Board.CanMatch = true;
@@ -163,6 +235,8 @@ private:
     bool buttonDown_ = false;
     bool autoPlay_;
     int autoTimer_ = 0;
+    int autoMovesSinceTool_ = 0;
+    int nextTool_ = 0;
 };
 
 }  // namespace
@@ -172,12 +246,15 @@ int main(int argc, char** argv)
     FruitKindCount = 5;
     bool autoPlay = false;
     bool quickTest = false;
+    bool endless = false;
     const char* levelPath = nullptr;
     for (int i = 1; i < argc; ++i) {
         if (std::string(argv[i]) == "--auto")
             autoPlay = true;
         else if (std::string(argv[i]) == "--quick")
             quickTest = true;
+        else if (std::string(argv[i]) == "--endless")
+            endless = true;
         else
             levelPath = argv[i];
     }
@@ -191,6 +268,10 @@ int main(int argc, char** argv)
             return 1;
         }
         LevelNumberOfFileName(levelPath, island, levelNumber);
+    }
+    if (endless) {
+        level.Time = kMaxLevelTime;
+        level.FruitCountTarget = 1000000;
     }
 
     std::unique_ptr<TGameWindow> window;

@@ -8,6 +8,7 @@
 #include "sandbox/SandboxBoard.h"
 #include "support/Headless.h"
 #include "support/SoakSeed.h"
+#include "support/TileLedger.h"
 
 #include <gtest/gtest.h>
 
@@ -24,163 +25,6 @@ constexpr int kSpell = 600;        // frames of play and a quiet spell, over and
 constexpr int kPlaySpell = 450;
 constexpr int kRestBound = 1500;
 constexpr int kFairyDelay = 40;   // frames the stand-in fairy takes to restore a fruit
-
-// Which effect holds each tile, as the requests and reports say.
-class TTileLedger {
-public:
-    explicit TTileLedger(TSandboxBoard& rig)
-        : rig_(rig)
-    {
-        TGameBoard& board = rig.Board;
-        const auto swapRequest = board.OnSwapEffectRequest;
-        board.OnSwapEffectRequest = [this, swapRequest](TGameBoard& b, TSwappedObjectsData data, bool match) {
-            take(data.Object1Pos, kTileSwapping);
-            take(data.Object2Pos, kTileSwapping);
-            swapRequest(b, data, match);
-        };
-        const auto opening = board.OnOpeningLockersEffectRequest;
-        board.OnOpeningLockersEffectRequest = [this, opening](TGameBoard& b, TBoardData data, TSimpleObjectArray mask) {
-            takeAll(mask, kTileOpening);
-            opening(b, data, mask);
-        };
-        const auto grouped = board.OnGroupedFruitsEffectRequest;
-        board.OnGroupedFruitsEffectRequest = [this, grouped](TGameBoard& b, TBoardData data, TSimpleObjectArray mask,
-                                                             bool combos, TPoint pos) {
-            takeAll(mask, kTileGrouped);
-            grouped(b, data, mask, combos, pos);
-        };
-        for (TSwapEffect::TSwapEffectCompleteEvent* event : {&rig.Swap.OnEffectComplete, &rig.Swap.OnSwapBackComplete}) {
-            const auto inner = *event;
-            *event = [this, inner](TSwapEffect& s, TTileObjectKind k, TPoint a, TPoint b) {
-                give(a);
-                give(b);
-                inner(s, k, a, b);
-            };
-        }
-        const auto opened = rig.Opening.OnOpeningEffectComplete;
-        rig.Opening.OnOpeningEffectComplete = [this, opened](TOpeningLockers& s, TSimpleObjectArray tile, bool last) {
-            giveAll(tile);
-            opened(s, tile, last);
-        };
-        const auto done = rig.Grouped.OnGroupingEffectComplete;
-        rig.Grouped.OnGroupingEffectComplete = [this, done](TGroupedFruitsEffect& s, TBoardData data, TSimpleObjectArray tile) {
-            giveAll(tile);
-            done(s, data, tile);
-        };
-        const auto tool = rig.Grouped.OnNewToolAcquired;
-        rig.Grouped.OnNewToolAcquired = [this, tool](TGroupedFruitsEffect& s, TPoint pos, int idx) {
-            give(pos);
-            tool(s, pos, idx);
-        };
-        const auto flower = rig.Grouped.OnNewFlowerAcquired;
-        rig.Grouped.OnNewFlowerAcquired = [this, flower](TGroupedFruitsEffect& s, TPoint pos) {
-            give(pos);
-            flower(s, pos);
-        };
-        // A hammer holds its own tile from the click, and the tiles it strikes, until the
-        // smashed tiles are emptied; a hammer still swinging is left out of another's smash.
-        const auto hammer = board.OnHammerEffectRequest;
-        board.OnHammerEffectRequest = [this, hammer](TGameBoard& b, TPoint pos) {
-            take(pos, kTileHammered);
-            swinging_.At(pos) = true;
-            hammer(b, pos);
-        };
-        const auto hit = rig.Hammer.OnHit;
-        rig.Hammer.OnHit = [this, hit](THammerEffect& s, TPoint pos) {
-            swinging_.At(pos) = false;
-            hit(s, pos);
-        };
-        const auto hammered = board.OnHammeredObjectsEffectRequest;
-        board.OnHammeredObjectsEffectRequest = [this, hammered](TGameBoard& b, TBoardData data, TSimpleObjectArray mask) {
-            takeAll(mask, kTileHammered);
-            hammered(b, data, mask);
-        };
-        const auto smashed = rig.Hammered.OnFinish;
-        rig.Hammered.OnFinish = [this, smashed](THammeredObjectsEffect& s) {
-            for (int x = 1; x <= kBoardSize; ++x)
-                for (int y = 1; y <= kBoardSize; ++y)
-                    if (held_[static_cast<std::size_t>(TileIndex(x, y))] == kTileHammered && !swinging_.At(x, y)) give({x, y});
-            smashed(s);
-        };
-    }
-
-    std::string Fault;
-    bool Empty() const
-    {
-        for (const std::uint8_t held : held_)
-            if (held != 0) return false;
-        return true;
-    }
-    std::uint8_t Held(int index) const { return held_[static_cast<std::size_t>(index)]; }
-
-private:
-    void take(TPoint tile, std::uint8_t state)
-    {
-        std::uint8_t& held = held_[static_cast<std::size_t>(TileIndex(tile))];
-        if (held != 0 && Fault.empty()) Fault = "tile handed out twice" + at(tile);
-        held = state;
-    }
-    void takeAll(const TSimpleObjectArray& mask, std::uint8_t state)
-    {
-        for (int x = 1; x <= kBoardSize; ++x)
-            for (int y = 1; y <= kBoardSize; ++y)
-                if (mask.At(x, y)) take({x, y}, state);
-    }
-    void give(TPoint tile)
-    {
-        std::uint8_t& held = held_[static_cast<std::size_t>(TileIndex(tile))];
-        if (Fault.empty()) {
-            if (held == 0) Fault = "tile reported back that no effect held" + at(tile);
-            else if (rig_.Board.TileStateAt(tile) != held) Fault = "tile changed while an effect held it" + at(tile);
-        }
-        held = 0;
-    }
-    void giveAll(const TSimpleObjectArray& mask)
-    {
-        for (int x = 1; x <= kBoardSize; ++x)
-            for (int y = 1; y <= kBoardSize; ++y)
-                if (mask.At(x, y)) give({x, y});
-    }
-    static std::string at(TPoint tile) { return " at (" + std::to_string(tile.X) + ", " + std::to_string(tile.Y) + ")"; }
-
-    TSandboxBoard& rig_;
-    std::array<std::uint8_t, kTileCount> held_{};
-    TSimpleObjectArray swinging_;
-};
-
-std::string violation(const TSandboxBoard& rig, const TTileLedger& ledger, int slots)
-{
-    if (!ledger.Fault.empty()) return ledger.Fault;
-    int liveSlots = 0;
-    for (int x = 1; x <= kBoardSize; ++x)
-        for (int y = 1; y <= kBoardSize; ++y) {
-            const TTileObject& tile = rig.Board.Board().At(x, y);
-            const std::uint8_t state = rig.Board.TileStateAt({x, y});
-            const std::string at = " at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
-            if ((tile.Kind == okUnused) != (state == kTileStopper)) return "unused tile and stopper state differ" + at;
-            if (tile.Kind == okTempBlank && state != kTileDropping) return "empty slot not waiting to be filled" + at;
-            if (tile.Kind == okLocker || tile.Kind == okFruit) {
-                const bool fruitColour = tile.Content >= 1 && tile.Content <= FruitKindCount;
-                const bool special = tile.Content == kUniFruit || (tile.Content >= kHammer && tile.Content <= kAerosol);
-                if (!fruitColour && !special) return "invalid content " + std::to_string(tile.Content) + at;
-            }
-            if (tile.Web != 0 && tile.Kind == okTempBlank) return "web on an empty slot" + at;
-            if (tile.WormState != 0 && tile.Kind != okFruit) return "worm outside a fruit" + at;
-            // A busy tile is always held by the effect its state names, and only then.
-            const std::uint8_t held = ledger.Held(TileIndex(x, y));
-            const bool busy =
-                state == kTileSwapping || state == kTileOpening || state == kTileGrouped || state == kTileHammered;
-            if (busy != (held != 0) || (busy && held != state)) return "tile busy without its effect" + at;
-            liveSlots += tile.Kind == okUnused ? 0 : 1;
-        }
-    if (liveSlots != slots) return "board slots not conserved";
-    return {};
-}
-
-bool atRest(const TSandboxBoard& rig)
-{
-    return rig.Pipeline.AtRest() && !rig.Pipeline.ShufflePending();
-}
 
 // The board's tiles turned into lockers in diagonal stripes of the three styles: no group and
 // no move, so the board must find itself stuck and be shuffled.
@@ -280,7 +124,7 @@ TEST_P(PipelineSoak, RandomPlayKeepsEveryTileAccountedForAndComesToRest)
                 dragFrom = {};
             } else if (frame % kSpell >= kPlaySpell) {
                 // A quiet spell: hints show, and now and then a board at rest is made stuck.
-                if (!stuckThisSpell && atRest(rig)) {
+                if (!stuckThisSpell && PipelineAtRest(rig)) {
                     stuckThisSpell = true;
                     if (roll(2) == 0) rig.Board.LoadBoard(stuckBoard(rig.Board.Board()));
                 }
@@ -319,18 +163,18 @@ TEST_P(PipelineSoak, RandomPlayKeepsEveryTileAccountedForAndComesToRest)
                     ++i;
                 }
             rig.Frame();
-            const std::string broken = violation(rig, ledger, slots);
+            const std::string broken = BoardViolation(rig, ledger, slots);
             ASSERT_TRUE(broken.empty()) << broken << " in frame " << frame;
         }
 
         int waited = 0;
-        while ((!atRest(rig) || rig.Falling.InFlight() != 0) && waited < kRestBound) {
+        while ((!PipelineAtRest(rig) || rig.Falling.InFlight() != 0) && waited < kRestBound) {
             rig.Frame();
             ++waited;
-            const std::string broken = violation(rig, ledger, slots);
+            const std::string broken = BoardViolation(rig, ledger, slots);
             ASSERT_TRUE(broken.empty()) << broken << " while settling";
         }
-        EXPECT_TRUE(atRest(rig)) << "still moving " << kRestBound << " frames after the last click";
+        EXPECT_TRUE(PipelineAtRest(rig)) << "still moving " << kRestBound << " frames after the last click";
         EXPECT_TRUE(ledger.Empty());
         for (const std::uint8_t s : rig.Board.TileState()) EXPECT_TRUE(s == kTileIdle || s == kTileStopper);
         // Every fruit handed to the falling fruits lands, except the few that stay (specials).

@@ -79,4 +79,6 @@ void RegisterBonusArt(TArtCatalog& catalog);
 void RegisterBossArt(TArtCatalog& catalog);
 void RegisterCelebrationArt(TArtCatalog& catalog);
 void RegisterTrophyArt(TArtCatalog& catalog);
+void RegisterLevelToolsArt(TArtCatalog& catalog);
+void RegisterFairyArt(TArtCatalog& catalog);
 void RegisterMapArt(TArtCatalog& catalog);

@@ -731,12 +731,14 @@ void PaintFruitBombCell(cairo_t* cr, int tile)
 }
 
 // A cute spider seen from above, legs out.
-void PaintSpider(cairo_t* cr, double cx, double cy, double size)
+void PaintSpider(cairo_t* cr, double cx, double cy, double size, double legSwing, double legPhase, bool dazed)
 {
     const double s = size / 100;
     for (int side = -1; side <= 1; side += 2)
         for (int leg = 0; leg < 4; ++leg) {
-            const double a = (-50 + leg * 33) * M_PI / 180;
+            // Legs of one side step in turn, the other side half a step behind.
+            const double a =
+                (-50 + leg * 33) * M_PI / 180 + legSwing * std::sin(legPhase + leg * 1.6 + (side > 0 ? M_PI : 0));
             const double kx = cx + side * std::cos(a) * 30 * s, ky = cy + std::sin(a) * 26 * s;
             cairo_move_to(cr, cx + side * 12 * s, cy + (leg - 1.5) * 6 * s);
             cairo_line_to(cr, kx, ky - 8 * s);
@@ -756,6 +758,15 @@ void PaintSpider(cairo_t* cr, double cx, double cy, double size)
         cairo_arc(cr, cx + side * 6 * s, cy - 15 * s, 5 * s, 0, 2 * M_PI);
         SetColor(cr, Hex(0xffffff));
         cairo_fill(cr);
+        if (dazed) {
+            const double ex = cx + side * 6 * s, ey = cy - 15 * s, d = 2.8 * s;
+            cairo_move_to(cr, ex - d, ey - d);
+            cairo_line_to(cr, ex + d, ey + d);
+            cairo_move_to(cr, ex + d, ey - d);
+            cairo_line_to(cr, ex - d, ey + d);
+            strokeWith(cr, Hex(0x1a0f24), 1.6 * s);
+            continue;
+        }
         cairo_arc(cr, cx + side * 6.5 * s, cy - 14 * s, 2.4 * s, 0, 2 * M_PI);
         SetColor(cr, Hex(0x1a0f24));
         cairo_fill(cr);

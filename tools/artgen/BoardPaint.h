@@ -41,5 +41,7 @@ void PaintWormBody(cairo_t* cr, const double (*points)[2], int count, double wid
 void PaintUniFruitBubble(cairo_t* cr, int tile);
 void PaintFruitBlaster(cairo_t* cr, int tile);
 void PaintFruitBombCell(cairo_t* cr, int tile);
-// A cute spider seen from above, legs out, centred on (cx, cy).
-void PaintSpider(cairo_t* cr, double cx, double cy, double size);
+// A cute spider seen from above, legs out, centred on (cx, cy). Walking, its legs swing by up
+// to legSwing radians at the step legPhase; dazed, its eyes are crosses.
+void PaintSpider(cairo_t* cr, double cx, double cy, double size, double legSwing = 0, double legPhase = 0,
+                 bool dazed = false);

@@ -3,6 +3,7 @@
 #include "ArtCatalog.h"
 #include "Paint.h"
 #include "WidgetPaint.h"
+#include "FairyPaint.h"
 
 #include <cmath>
 #include <cstdint>
@@ -419,7 +420,9 @@ void paintElowaLeftHand(cairo_t* cr, int) { arm(cr, 30, 12, 18, 120); }
 
 // ---- Vevi from the side, facing left: body with wings (three wing beats), limbs (seven).
 
-void paintFairyBodyWings(cairo_t* cr, int tile)
+}  // namespace
+
+void PaintVeviSideBodyWings(cairo_t* cr, int tile)
 {
     const double spread[] = {0.2, 0.55, 0.9};
     cairo_save(cr);
@@ -459,7 +462,7 @@ void paintFairyBodyWings(cairo_t* cr, int tile)
     cairo_fill(cr);
 }
 
-void paintFairyLimbs(cairo_t* cr, int tile)
+void PaintVeviSideLimbs(cairo_t* cr, int tile)
 {
     auto limb = [&](double x0, double y0, double x1, double y1) {
         cairo_move_to(cr, x0, y0);
@@ -491,6 +494,8 @@ void paintFairyLimbs(cairo_t* cr, int tile)
     default: wand(44, 52, 24, 58); break;                          // wand lowered
     }
 }
+
+namespace {
 
 // ---- Dust and sparkles.
 
@@ -626,8 +631,8 @@ void RegisterSplashArt(TArtCatalog& catalog)
     catalog.Add("SplashElowaHand1", paintElowaHand1);
     catalog.Add("SplashElowaHand2", paintElowaHand2);
     catalog.Add("SplashElowaLeftHand", paintElowaLeftHand);
-    catalog.Add("FairySideBodyWings_Left", paintFairyBodyWings);
-    catalog.Add("FairySideLimbs_Left", paintFairyLimbs);
+    catalog.Add("FairySideBodyWings_Left", PaintVeviSideBodyWings);
+    catalog.Add("FairySideLimbs_Left", PaintVeviSideLimbs);
     catalog.Add("FairyDust", paintFairyDust);
     catalog.Add("ScreenDustEffect", paintScreenDust);
 
