@@ -11,6 +11,7 @@
 #include "platform/SaveFiles.h"
 
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <memory>
 
@@ -30,10 +31,35 @@ private:
     TGameWindow& window_;
 };
 
+constexpr const char* kUsage =
+    "Verdalune " VERDALUNE_VERSION " - ein Puzzlespiel / a puzzle game\n"
+    "Usage: verdalune [--help | --version]\n"
+    "  --help     show this text and quit\n"
+    "  --version  show the version and quit\n"
+    "Started without options the game opens its window.\n";
+
+// Answers --help and --version on the terminal without opening a window; -1 to start the game.
+int answerCommandLine(int argc, char** argv)
+{
+    if (argc < 2) return -1;
+    if (std::strcmp(argv[1], "--version") == 0) {
+        std::printf("Verdalune %s\n", VERDALUNE_VERSION);
+        return 0;
+    }
+    if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    std::fprintf(stderr, "verdalune: unknown option %s\n%s", argv[1], kUsage);
+    return 2;
+}
+
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    if (const int answered = answerCommandLine(argc, argv); answered >= 0) return answered;
+
     std::unique_ptr<TGameWindow> window;
     try {
         window = std::make_unique<TGameWindow>("Verdalune", kScreenWidth, kScreenHeight);
@@ -56,7 +82,7 @@ int main()
         .Audio = *audio,
         .SaveFiles = saveFiles,
         .Environment = EnvironmentValue,
-        .ProgramFolder = ProgramFolder(),
+        .ProgramFolder = GameDataFolder(),
         .ShowMessage = [](const std::string& message) { ShowMessage("Verdalune", message, TMessageKind::Error); },
         .Window = &formWindow,
     };
