@@ -97,7 +97,8 @@ constexpr TLevelIntField kIntFields[] = {
 constexpr TLevelMonsterField kMonsterFields[] = {
     {"Monster.Energy", kMonsterEnergyAt, &TMonsterValues::Energy, kMaxFruitCount},
     {"Monster.RefTimeForAbsorbAttempt", kMonsterRefTimeAt, &TMonsterValues::RefTimeForAbsorbAttempt, kMaxMilliseconds},
-    {"Monster.HitsToCancelAbsorbAttempt", kMonsterHitsAt, &TMonsterValues::HitsToCancelAbsorbAttempt, kMaxFruitCount},
+    // Levels without a boss carry 99999: hits never cancel an attempt there.
+    {"Monster.HitsToCancelAbsorbAttempt", kMonsterHitsAt, &TMonsterValues::HitsToCancelAbsorbAttempt, kMaxOneEvery},
     {"Monster.OneAbsorbedTime", kMonsterAbsorbedTimeAt, &TMonsterValues::OneAbsorbedTime, kMaxLevelTime},
     {"Monster.PreparingTime", kMonsterPreparingTimeAt, &TMonsterValues::PreparingTime, kMaxMilliseconds},
     {"Monster.FinishingTime", kMonsterFinishingTimeAt, &TMonsterValues::FinishingTime, kMaxMilliseconds},
