@@ -44,6 +44,10 @@ TLevelData distinctLevel()
                        &level.MaxEatenFruits, &level.WormEntryProb})
         *field = next++;
     level.MaxSpiders = 17;   // the spiders' table holds 20
+    level.FlowerSlots = 5;   // six flowers at most
+    level.MaxWebs = 27;      // counts of tiles
+    level.MaxWorms = 3;
+    level.MaxEatenFruits = 9;
     level.MaxUniFruits = 11;
     level.MaxBlasters = 12;
     level.MaxFruitBombs = 13;
@@ -207,7 +211,9 @@ TEST(LevelFile, UnplayableFilesAreRejectedNamingFileAndField)
 // refused with the field named, so no sum or random range of level values can overflow.
 TEST(LevelFile, EveryNumberIsBoundedAboveByName)
 {
-    const TLevelData plain = plainLevel();
+    TLevelData plain = plainLevel();
+    plain.WebProb = 6;         // enemies switched on by a bound need their odds
+    plain.WormEntryProb = 5;
     auto check = [&](const char* name, int max, const std::function<int&(TLevelData&)>& field) {
         TLevelData level = plain;
         field(level) = max;
@@ -330,7 +336,7 @@ TEST_F(ApplyLevelTest, HandsEveryValueToItsOwner)
               (TFruitTargets{level.TargetBananas, level.TargetStrawberries, level.TargetApples, level.TargetGrapes,
                              level.TargetOranges, level.TargetPlums, level.TargetSpidersToHunt}));
     EXPECT_EQ(kept.Monster, level.Monster);
-    EXPECT_EQ(kept.FlowerSlots, 6);   // unused in a collect level, clamped to the six roots
+    EXPECT_EQ(kept.FlowerSlots, level.FlowerSlots);
     EXPECT_EQ(board.OneFlowerPerLockersMin, level.FlowerMin);
     EXPECT_EQ(board.OneFlowerPerLockersMax, level.FlowerMax);
     EXPECT_EQ(kept.Spiders, (TSpiderValues{level.SpiderFruitsInterval, level.MaxSpiders, level.MaxWebs, level.WebProb}));
