@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <fstream>
 #include <memory>
 
 namespace {
@@ -68,6 +69,23 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // Only end-to-end tests set these: a script of input played into the window, and a file
+    // that gets the name of every scene the game enters.
+    if (const auto script = EnvironmentValue("VERDALUNE_INPUT_SCRIPT")) {
+        try {
+            window->PlayScript(TInputScript::Load(*script));
+        } catch (const TFileError& error) {
+            std::fprintf(stderr, "Verdalune: %s\n", error.what());
+            return 2;
+        }
+    }
+    std::ofstream sceneLog;
+    if (const auto log = EnvironmentValue("VERDALUNE_SCENE_LOG")) sceneLog.open(*log, std::ios::app);
+    auto sceneEntered = [&](TGameSceneValues scene) {
+        if (sceneLog.is_open()) sceneLog << SceneName(scene) << std::endl;
+        if (TInputScript* script = window->Script()) script->SceneReached(SceneName(scene));
+    };
+
     TOmegaScreen screen(window->Device());
     // Without an audio device the game runs on silently.
     std::unique_ptr<TAudioBackend> audio = TMixerAudio::Open();
@@ -85,6 +103,7 @@ int main(int argc, char** argv)
         .ProgramFolder = GameDataFolder(),
         .ShowMessage = [](const std::string& message) { ShowMessage("Verdalune", message, TMessageKind::Error); },
         .Window = &formWindow,
+        .SceneEntered = sceneEntered,
     };
     TFormMain form(context);
     try {
@@ -93,6 +112,7 @@ int main(int argc, char** argv)
         ShowMessage("Verdalune", error.what(), TMessageKind::Error);
         return 1;
     }
+    sceneEntered(form.Scene());
     form.FormShow();
     // However the loop ends, the player's progress and settings are saved on the way out.
     int exitCode = 0;
@@ -106,5 +126,9 @@ int main(int argc, char** argv)
         exitCode = 1;
     }
     form.FormClose();
+    if (TInputScript* script = window->Script(); script && !script->Failure().empty()) {
+        std::fprintf(stderr, "Verdalune: %s\n", script->Failure().c_str());
+        return 3;
+    }
     return exitCode;
 }

@@ -34,5 +34,16 @@ int main(int argc, char** argv)
 
     TPlayerRecord record = NewPlayerRecord();
     write("player_record", "New.sav", EncodePlayerRecord(record));
+    // Two islands played, money and tools, so the fuzzer starts from non-zero fields too.
+    record.BestTimes[0][0] = 95;
+    record.BestTimes[1][4] = 130;
+    record.ScoreTotal = 48210;
+    record.Money = 1375;
+    record.IslandUnlocked[1] = true;
+    record.LastIsland = 2;
+    record.MagicKeys = 3;
+    record.Brooms = 1;
+    record.RelaxedMode = rmNo;
+    write("player_record", "Played.sav", EncodePlayerRecord(record));
     return 0;
 }

@@ -1,0 +1,61 @@
+// The end-to-end tests' player: a script of clicks, keys, typed text and waits that is fed
+// to the game window as if a person did it, through SDL's own event queue. The game plays
+// one only when a test names its file in VERDALUNE_INPUT_SCRIPT.
+//
+// One step a line; '#' starts a comment. Positions are on the 800 x 600 picture.
+//   click X Y          a left click (press, a moment, release)
+//   press X Y | release X Y | move X Y
+//   key Escape|Return|Backspace|Space
+//   text WORDS         typed characters (UTF-8), one key at a time
+//   wait MS            milliseconds of real time
+//   scene NAME [S]     until the game shows scene NAME (as SceneName gives it), at most S
+//                      seconds (default 120); the script fails when it does not come
+//   focus lost|gained  the window loses or regains the focus
+//   close              the window's close button
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+struct TScriptStep {
+    enum TKind { Wait, Scene, Press, Release, Move, Key, Text, FocusLost, FocusGained, Close };
+    TKind Kind = Wait;
+    int X = 0, Y = 0;     // Wait: milliseconds; Scene: seconds in X
+    std::string Word;     // Key: the key's name; Text: the characters; Scene: its name
+    int Line = 0;
+};
+
+// Throws TFileError naming the file and line of the first step it cannot read.
+std::vector<TScriptStep> ParseInputScript(const std::string& text, const std::string& fileName);
+
+class TInputScript {
+public:
+    // Throws TFileError when the file cannot be read or holds a step that makes no sense.
+    static std::unique_ptr<TInputScript> Load(const std::string& path);
+    explicit TInputScript(std::vector<TScriptStep> steps) : steps_(std::move(steps)) {}
+
+    // The game tells each scene it enters; scene steps wait for it.
+    void SceneReached(const std::string& scene);
+    // Pushes every step that is due into SDL's event queue for the window.
+    void PushDue(SDL_Window* window, SDL_Renderer* renderer);
+
+    bool Finished() const { return next_ >= steps_.size(); }
+    const std::string& Failure() const { return failure_; }
+
+private:
+    void fail(const TScriptStep& step, const std::string& why);
+
+    std::vector<TScriptStep> steps_;
+    std::size_t next_ = 0;
+    std::uint64_t waitUntil_ = 0;        // SDL ticks; the current wait or scene deadline
+    bool waiting_ = false;
+    std::string currentScene_;
+    std::set<std::string> reached_;      // scenes entered since the last scene step
+    std::string failure_;
+};
