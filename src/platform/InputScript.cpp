@@ -129,12 +129,22 @@ std::vector<TScriptStep> ParseInputScript(const std::string& text, const std::st
         };
         if (verb == "click" || verb == "press" || verb == "release" || verb == "move") {
             position();
+            if (verb == "click" && words >> std::ws && !words.eof()) {
+                std::string until;
+                words >> until;
+                if (until != "until" || !(words >> step.Word)) throw bad("click X Y until SCENE [SECONDS]");
+                step.Kind = TScriptStep::ClickUntil;
+                step.Seconds = kDefaultSceneSeconds;
+                if (words >> step.Seconds && step.Seconds <= 0) throw bad("until needs a positive number of seconds");
+                steps.push_back(step);
+                continue;
+            }
             if (verb == "click") {
-                steps.push_back({TScriptStep::Move, step.X, step.Y, {}, number});
-                steps.push_back({TScriptStep::Press, step.X, step.Y, {}, number});
-                steps.push_back({TScriptStep::Wait, kClickHoldMs, 0, {}, number});
-                steps.push_back({TScriptStep::Release, step.X, step.Y, {}, number});
-                steps.push_back({TScriptStep::Wait, kClickHoldMs, 0, {}, number});
+                steps.push_back({TScriptStep::Move, step.X, step.Y, 0, {}, number});
+                steps.push_back({TScriptStep::Press, step.X, step.Y, 0, {}, number});
+                steps.push_back({TScriptStep::Wait, kClickHoldMs, 0, 0, {}, number});
+                steps.push_back({TScriptStep::Release, step.X, step.Y, 0, {}, number});
+                steps.push_back({TScriptStep::Wait, kClickHoldMs, 0, 0, {}, number});
                 continue;
             }
             step.Kind = verb == "press" ? TScriptStep::Press : verb == "release" ? TScriptStep::Release : TScriptStep::Move;
@@ -155,8 +165,8 @@ std::vector<TScriptStep> ParseInputScript(const std::string& text, const std::st
         } else if (verb == "scene") {
             step.Kind = TScriptStep::Scene;
             if (!(words >> step.Word)) throw bad("scene needs a scene's name");
-            step.X = kDefaultSceneSeconds;
-            if (words >> step.X && step.X <= 0) throw bad("scene needs a positive number of seconds");
+            step.Seconds = kDefaultSceneSeconds;
+            if (words >> step.Seconds && step.Seconds <= 0) throw bad("scene needs a positive number of seconds");
         } else if (verb == "focus") {
             std::string what;
             words >> what;
@@ -198,20 +208,33 @@ void TInputScript::PushDue(SDL_Window* window, SDL_Renderer* renderer)
     while (next_ < steps_.size()) {
         const TScriptStep& step = steps_[next_];
         const std::uint64_t now = SDL_GetTicks64();
-        if (step.Kind == TScriptStep::Wait || step.Kind == TScriptStep::Scene) {
+        if (step.Kind == TScriptStep::Wait) {
             if (!waiting_) {
                 waiting_ = true;
-                waitUntil_ = now + static_cast<std::uint64_t>(step.X) * (step.Kind == TScriptStep::Wait ? 1 : 1000);
+                waitUntil_ = now + static_cast<std::uint64_t>(step.X);
             }
-            if (step.Kind == TScriptStep::Scene) {
-                if (currentScene_ != step.Word && reached_.count(step.Word) == 0) {
-                    if (now >= waitUntil_) fail(step, "scene " + step.Word + " not reached (now " + currentScene_ + ")");
-                    return;
+            if (now < waitUntil_) return;
+            waiting_ = false;
+            ++next_;
+            continue;
+        }
+        if (step.Kind == TScriptStep::Scene || step.Kind == TScriptStep::ClickUntil) {
+            if (!waiting_) {
+                waiting_ = true;
+                waitUntil_ = now + static_cast<std::uint64_t>(step.Seconds) * 1000;
+                nextClick_ = now;
+            }
+            if (currentScene_ != step.Word && reached_.count(step.Word) == 0) {
+                if (now >= waitUntil_) {
+                    fail(step, "scene " + step.Word + " not reached (now " + currentScene_ + ")");
+                } else if (step.Kind == TScriptStep::ClickUntil && now >= nextClick_) {
+                    nextClick_ = now + 1000;
+                    for (const TScriptStep::TKind kind : {TScriptStep::Move, TScriptStep::Press, TScriptStep::Release})
+                        pushMouse(window, renderer, TScriptStep{kind, step.X, step.Y, 0, {}, step.Line});
                 }
-                reached_.clear();
-            } else if (now < waitUntil_) {
                 return;
             }
+            reached_.clear();
             waiting_ = false;
             ++next_;
             continue;

@@ -4,6 +4,8 @@
 //
 // One step a line; '#' starts a comment. Positions are on the 800 x 600 picture.
 //   click X Y          a left click (press, a moment, release)
+//   click X Y until NAME [S]   a left click every second until the game shows scene NAME
+//                      (for screens that take clicks only once they are ready)
 //   press X Y | release X Y | move X Y
 //   key Escape|Return|Backspace|Space
 //   text WORDS         typed characters (UTF-8), one key at a time
@@ -24,10 +26,11 @@ struct SDL_Window;
 struct SDL_Renderer;
 
 struct TScriptStep {
-    enum TKind { Wait, Scene, Press, Release, Move, Key, Text, FocusLost, FocusGained, Close };
+    enum TKind { Wait, Scene, ClickUntil, Press, Release, Move, Key, Text, FocusLost, FocusGained, Close };
     TKind Kind = Wait;
-    int X = 0, Y = 0;     // Wait: milliseconds; Scene: seconds in X
-    std::string Word;     // Key: the key's name; Text: the characters; Scene: its name
+    int X = 0, Y = 0;     // Wait: milliseconds in X
+    int Seconds = 0;      // Scene, ClickUntil: how long the scene may take
+    std::string Word;     // Key: the key's name; Text: the characters; Scene, ClickUntil: the scene
     int Line = 0;
 };
 
@@ -54,6 +57,7 @@ private:
     std::vector<TScriptStep> steps_;
     std::size_t next_ = 0;
     std::uint64_t waitUntil_ = 0;        // SDL ticks; the current wait or scene deadline
+    std::uint64_t nextClick_ = 0;        // SDL ticks; the next click of a ClickUntil
     bool waiting_ = false;
     std::string currentScene_;
     std::set<std::string> reached_;      // scenes entered since the last scene step

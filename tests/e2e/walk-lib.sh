@@ -60,3 +60,9 @@ walk_expect_bytes() {
   got=$(od -An -tx1 -v "$file" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//')
   [ "$got" = "$expected" ] || { echo "FAIL: $file holds"; od -Ax -tx1 "$file" | head -20; echo "expected: $expected"; exit 1; }
 }
+
+# walk_expect_same FILE EXPECTED: the file holds exactly the bytes of EXPECTED.
+walk_expect_same() {
+  [ -f "$1" ] || { echo "FAIL: no file $1"; ls -la "$(dirname "$1")" || true; exit 1; }
+  cmp "$1" "$2" || { echo "FAIL: $1 differs from $2"; exit 1; }
+}

@@ -16,6 +16,7 @@ TEST(InputScript, StepsBecomeEventsInOrder)
         "# first start\n"
         "scene gsSplash 30\n"
         "click 400 300   # anywhere\n"
+        "click 5 6 until gsMenu 9\n"
         "text J\xC3\xBCrgen \n"
         "key Return\n"
         "wait 250\n"
@@ -23,18 +24,21 @@ TEST(InputScript, StepsBecomeEventsInOrder)
         "close\n",
         "walk.txt");
     using K = TScriptStep;
-    const std::vector<K::TKind> kinds = {K::Scene, K::Move, K::Press, K::Wait, K::Release, K::Wait,
-                                         K::Text,  K::Key,  K::Wait,  K::FocusLost, K::Close};
+    const std::vector<K::TKind> kinds = {K::Scene, K::Move, K::Press, K::Wait,      K::Release, K::Wait,
+                                         K::ClickUntil, K::Text, K::Key, K::Wait, K::FocusLost, K::Close};
     ASSERT_EQ(steps.size(), kinds.size());
     for (std::size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(steps[i].Kind, kinds[i]) << "step " << i;
     EXPECT_EQ(steps[0].Word, "gsSplash");
-    EXPECT_EQ(steps[0].X, 30);
+    EXPECT_EQ(steps[0].Seconds, 30);
     EXPECT_EQ(steps[2].X, 400);
     EXPECT_EQ(steps[2].Y, 300);
     EXPECT_EQ(steps[2].Line, 3);
-    EXPECT_EQ(steps[6].Word, "J\xC3\xBCrgen");
-    EXPECT_EQ(steps[7].Word, "Return");
-    EXPECT_EQ(steps[8].X, 250);
+    EXPECT_EQ(steps[6].Word, "gsMenu");
+    EXPECT_EQ(steps[6].X, 5);
+    EXPECT_EQ(steps[6].Seconds, 9);
+    EXPECT_EQ(steps[7].Word, "J\xC3\xBCrgen");
+    EXPECT_EQ(steps[8].Word, "Return");
+    EXPECT_EQ(steps[9].X, 250);
 }
 
 TEST(InputScript, AStepThatMakesNoSenseNamesFileAndLine)
@@ -51,6 +55,7 @@ TEST(InputScript, AStepThatMakesNoSenseNamesFileAndLine)
         {"scene gsMenu 0", "line 1: scene needs a positive number"},
         {"focus away", "line 1: focus is lost or gained"},
         {"\n\njump 1 2", "line 3: unknown step 'jump'"},
+        {"click 1 2 when gsMenu", "line 1: click X Y until SCENE"},
     };
     for (const auto& c : cases) {
         try {
