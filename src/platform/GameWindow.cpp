@@ -150,7 +150,7 @@ void TGameWindow::SetCursor(TCursorShape shape)
 void TGameWindow::PumpEvents(TWindowEvents& receiver)
 {
     if (checkSizeAt_ != 0 && SDL_GetTicks64() >= checkSizeAt_) fitRealSize();
-    if (script_) script_->PushDue(window_, renderer_);
+    if (script_) script_->PushDue(window_, renderer_, device_->FramesPresented());
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {

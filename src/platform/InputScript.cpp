@@ -162,6 +162,9 @@ std::vector<TScriptStep> ParseInputScript(const std::string& text, const std::st
         } else if (verb == "wait") {
             step.Kind = TScriptStep::Wait;
             if (!(words >> step.X) || step.X < 0) throw bad("wait needs milliseconds");
+        } else if (verb == "frames") {
+            step.Kind = TScriptStep::Frames;
+            if (!(words >> step.X) || step.X <= 0) throw bad("frames needs a positive number");
         } else if (verb == "scene") {
             step.Kind = TScriptStep::Scene;
             if (!(words >> step.Word)) throw bad("scene needs a scene's name");
@@ -203,7 +206,7 @@ void TInputScript::fail(const TScriptStep& step, const std::string& why)
     SDL_PushEvent(&quit);
 }
 
-void TInputScript::PushDue(SDL_Window* window, SDL_Renderer* renderer)
+void TInputScript::PushDue(SDL_Window* window, SDL_Renderer* renderer, std::uint64_t frames)
 {
     while (next_ < steps_.size()) {
         const TScriptStep& step = steps_[next_];
@@ -214,6 +217,16 @@ void TInputScript::PushDue(SDL_Window* window, SDL_Renderer* renderer)
                 waitUntil_ = now + static_cast<std::uint64_t>(step.X);
             }
             if (now < waitUntil_) return;
+            waiting_ = false;
+            ++next_;
+            continue;
+        }
+        if (step.Kind == TScriptStep::Frames) {
+            if (!waiting_) {
+                waiting_ = true;
+                waitFrame_ = frames + static_cast<std::uint64_t>(step.X);
+            }
+            if (frames < waitFrame_) return;
             waiting_ = false;
             ++next_;
             continue;

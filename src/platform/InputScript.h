@@ -10,6 +10,7 @@
 //   key Escape|Return|Backspace|Space
 //   text WORDS         typed characters (UTF-8), one key at a time
 //   wait MS            milliseconds of real time
+//   frames N           N frames of the game (its time, however slow the machine is)
 //   scene NAME [S]     until the game shows scene NAME (as SceneName gives it), at most S
 //                      seconds (default 120); the script fails when it does not come
 //   focus lost|gained  the window loses or regains the focus
@@ -26,9 +27,9 @@ struct SDL_Window;
 struct SDL_Renderer;
 
 struct TScriptStep {
-    enum TKind { Wait, Scene, ClickUntil, Press, Release, Move, Key, Text, FocusLost, FocusGained, Close };
+    enum TKind { Wait, Frames, Scene, ClickUntil, Press, Release, Move, Key, Text, FocusLost, FocusGained, Close };
     TKind Kind = Wait;
-    int X = 0, Y = 0;     // Wait: milliseconds in X
+    int X = 0, Y = 0;     // Wait: milliseconds, Frames: frames, in X
     int Seconds = 0;      // Scene, ClickUntil: how long the scene may take
     std::string Word;     // Key: the key's name; Text: the characters; Scene, ClickUntil: the scene
     int Line = 0;
@@ -45,8 +46,9 @@ public:
 
     // The game tells each scene it enters; scene steps wait for it.
     void SceneReached(const std::string& scene);
-    // Pushes every step that is due into SDL's event queue for the window.
-    void PushDue(SDL_Window* window, SDL_Renderer* renderer);
+    // Pushes every step that is due into SDL's event queue for the window; `frames` counts
+    // the frames the game has shown.
+    void PushDue(SDL_Window* window, SDL_Renderer* renderer, std::uint64_t frames);
 
     bool Finished() const { return next_ >= steps_.size(); }
     const std::string& Failure() const { return failure_; }
@@ -58,6 +60,7 @@ private:
     std::size_t next_ = 0;
     std::uint64_t waitUntil_ = 0;        // SDL ticks; the current wait or scene deadline
     std::uint64_t nextClick_ = 0;        // SDL ticks; the next click of a ClickUntil
+    std::uint64_t waitFrame_ = 0;        // the frame a Frames step waits for
     bool waiting_ = false;
     std::string currentScene_;
     std::set<std::string> reached_;      // scenes entered since the last scene step

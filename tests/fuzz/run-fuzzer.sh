@@ -17,7 +17,9 @@ for seed in "$@"; do
   dir=${seed%%:*} pattern='*'
   [ "$dir" != "$seed" ] && pattern=${seed#*:}
   [ -d "$dir" ] || { echo "no seeds in $dir (build the game data first)"; exit 1; }
-  find "$dir" -type f -name "$pattern" -size -256k | sort | head -40 | while read -r file; do
+  # Read whole, not through head: a pipe cut short would fail the run under pipefail.
+  mapfile -t files < <(find "$dir" -type f -name "$pattern" -size -256k | sort)
+  for file in "${files[@]:0:40}"; do
     cp "$file" "$work/corpus/$(basename "$(dirname "$file")")-$(basename "$file")"
   done
 done

@@ -20,12 +20,13 @@ TEST(InputScript, StepsBecomeEventsInOrder)
         "text J\xC3\xBCrgen \n"
         "key Return\n"
         "wait 250\n"
+        "frames 33\n"
         "focus lost\n"
         "close\n",
         "walk.txt");
     using K = TScriptStep;
     const std::vector<K::TKind> kinds = {K::Scene, K::Move, K::Press, K::Wait,      K::Release, K::Wait,
-                                         K::ClickUntil, K::Text, K::Key, K::Wait, K::FocusLost, K::Close};
+                                         K::ClickUntil, K::Text, K::Key, K::Wait, K::Frames, K::FocusLost, K::Close};
     ASSERT_EQ(steps.size(), kinds.size());
     for (std::size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(steps[i].Kind, kinds[i]) << "step " << i;
     EXPECT_EQ(steps[0].Word, "gsSplash");
@@ -39,6 +40,7 @@ TEST(InputScript, StepsBecomeEventsInOrder)
     EXPECT_EQ(steps[7].Word, "J\xC3\xBCrgen");
     EXPECT_EQ(steps[8].Word, "Return");
     EXPECT_EQ(steps[9].X, 250);
+    EXPECT_EQ(steps[10].X, 33);
 }
 
 TEST(InputScript, AStepThatMakesNoSenseNamesFileAndLine)
@@ -52,6 +54,7 @@ TEST(InputScript, AStepThatMakesNoSenseNamesFileAndLine)
         {"key F13", "line 1: unknown key 'F13'"},
         {"text   ", "line 1: text needs characters"},
         {"wait -3", "line 1: wait needs milliseconds"},
+        {"frames 0", "line 1: frames needs a positive number"},
         {"scene gsMenu 0", "line 1: scene needs a positive number"},
         {"focus away", "line 1: focus is lost or gained"},
         {"\n\njump 1 2", "line 3: unknown step 'jump'"},
