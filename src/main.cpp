@@ -11,7 +11,9 @@
 #include "platform/SaveFiles.h"
 
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <fstream>
 #include <memory>
 
 namespace {
@@ -30,10 +32,35 @@ private:
     TGameWindow& window_;
 };
 
+constexpr const char* kUsage =
+    "Verdalune " VERDALUNE_VERSION " - ein Puzzlespiel / a puzzle game\n"
+    "Usage: verdalune [--help | --version]\n"
+    "  --help     show this text and quit\n"
+    "  --version  show the version and quit\n"
+    "Started without options the game opens its window.\n";
+
+// Answers --help and --version on the terminal without opening a window; -1 to start the game.
+int answerCommandLine(int argc, char** argv)
+{
+    if (argc < 2) return -1;
+    if (std::strcmp(argv[1], "--version") == 0) {
+        std::printf("Verdalune %s\n", VERDALUNE_VERSION);
+        return 0;
+    }
+    if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    std::fprintf(stderr, "verdalune: unknown option %s\n%s", argv[1], kUsage);
+    return 2;
+}
+
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    if (const int answered = answerCommandLine(argc, argv); answered >= 0) return answered;
+
     std::unique_ptr<TGameWindow> window;
     try {
         window = std::make_unique<TGameWindow>("Verdalune", kScreenWidth, kScreenHeight);
@@ -41,6 +68,23 @@ int main()
         std::fprintf(stderr, "Verdalune cannot start: %s\n", error.what());
         return 1;
     }
+
+    // Only end-to-end tests set these: a script of input played into the window, and a file
+    // that gets the name of every scene the game enters.
+    if (const auto script = EnvironmentValue("VERDALUNE_INPUT_SCRIPT")) {
+        try {
+            window->PlayScript(TInputScript::Load(*script));
+        } catch (const TFileError& error) {
+            std::fprintf(stderr, "Verdalune: %s\n", error.what());
+            return 2;
+        }
+    }
+    std::ofstream sceneLog;
+    if (const auto log = EnvironmentValue("VERDALUNE_SCENE_LOG")) sceneLog.open(*log, std::ios::app);
+    auto sceneEntered = [&](TGameSceneValues scene) {
+        if (sceneLog.is_open()) sceneLog << SceneName(scene) << std::endl;
+        if (TInputScript* script = window->Script()) script->SceneReached(SceneName(scene));
+    };
 
     TOmegaScreen screen(window->Device());
     // Without an audio device the game runs on silently.
@@ -56,9 +100,10 @@ int main()
         .Audio = *audio,
         .SaveFiles = saveFiles,
         .Environment = EnvironmentValue,
-        .ProgramFolder = ProgramFolder(),
+        .ProgramFolder = GameDataFolder(),
         .ShowMessage = [](const std::string& message) { ShowMessage("Verdalune", message, TMessageKind::Error); },
         .Window = &formWindow,
+        .SceneEntered = sceneEntered,
     };
     TFormMain form(context);
     try {
@@ -67,6 +112,7 @@ int main()
         ShowMessage("Verdalune", error.what(), TMessageKind::Error);
         return 1;
     }
+    sceneEntered(form.Scene());
     form.FormShow();
     // However the loop ends, the player's progress and settings are saved on the way out.
     int exitCode = 0;
@@ -80,5 +126,9 @@ int main()
         exitCode = 1;
     }
     form.FormClose();
+    if (TInputScript* script = window->Script(); script && !script->Failure().empty()) {
+        std::fprintf(stderr, "Verdalune: %s\n", script->Failure().c_str());
+        return 3;
+    }
     return exitCode;
 }

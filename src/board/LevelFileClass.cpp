@@ -53,46 +53,55 @@ constexpr int kMaxEatenFruitsAt = 2264;
 constexpr int kWormEntryProbAt = 2268;
 constexpr int kLevelKindAt = 2272;
 
+// Upper bounds of the integer fields. "One in N" chances, fruit counts and intervals are
+// drawn, added and compared; times in milliseconds are added up frame by frame.
+constexpr int kMaxOneEvery = 100000;
+constexpr int kMaxFruitCount = 9999;
+constexpr int kMaxMilliseconds = 600000;
+constexpr int kBoardTiles = kBoardSize * kBoardSize;
+
 // The integer fields, all counts, times or probabilities that the game divides or draws
-// by, so none may be negative. Time is checked on its own: it must be above 0.
+// by, so none may be negative or beyond its bound. Time is checked on its own: it must be above 0.
 constexpr TLevelIntField kIntFields[] = {
-    {"FruitKinds", kFruitKindsAt, &TLevelData::FruitKinds},
-    {"Time", kTimeAt, &TLevelData::Time},
-    {"ShuffleFruits", kShuffleFruitsAt, &TLevelData::ShuffleFruits},
-    {"UniFruitProb", kUniFruitProbAt, &TLevelData::UniFruitProb},
-    {"BlasterProb", kBlasterProbAt, &TLevelData::BlasterProb},
-    {"FruitBombProb", kFruitBombProbAt, &TLevelData::FruitBombProb},
-    {"HammerProb", kHammerProbAt, &TLevelData::HammerProb},
-    {"MagicKeyProb", kMagicKeyProbAt, &TLevelData::MagicKeyProb},
-    {"BroomProb", kBroomProbAt, &TLevelData::BroomProb},
-    {"AerosolProb", kAerosolProbAt, &TLevelData::AerosolProb},
-    {"FruitCountTarget", kFruitCountTargetAt, &TLevelData::FruitCountTarget},
-    {"TargetBananas", kTargetBananasAt, &TLevelData::TargetBananas},
-    {"TargetStrawberries", kTargetStrawberriesAt, &TLevelData::TargetStrawberries},
-    {"TargetApples", kTargetApplesAt, &TLevelData::TargetApples},
-    {"TargetPlums", kTargetPlumsAt, &TLevelData::TargetPlums},
-    {"TargetGrapes", kTargetGrapesAt, &TLevelData::TargetGrapes},
-    {"TargetOranges", kTargetOrangesAt, &TLevelData::TargetOranges},
-    {"TargetSpidersToHunt", kTargetSpidersAt, &TLevelData::TargetSpidersToHunt},
-    {"FlowerSlots", kFlowerSlotsAt, &TLevelData::FlowerSlots},
-    {"FlowerMin", kFlowerMinAt, &TLevelData::FlowerMin},
-    {"FlowerMax", kFlowerMaxAt, &TLevelData::FlowerMax},
-    {"SpiderFruitsInterval", kSpiderFruitsIntervalAt, &TLevelData::SpiderFruitsInterval},
-    {"MaxSpiders", kMaxSpidersAt, &TLevelData::MaxSpiders},
-    {"MaxWebs", kMaxWebsAt, &TLevelData::MaxWebs},
-    {"WebProb", kWebProbAt, &TLevelData::WebProb},
-    {"WormFruitsInterval", kWormFruitsIntervalAt, &TLevelData::WormFruitsInterval},
-    {"MaxWorms", kMaxWormsAt, &TLevelData::MaxWorms},
-    {"MaxEatenFruits", kMaxEatenFruitsAt, &TLevelData::MaxEatenFruits},
-    {"WormEntryProb", kWormEntryProbAt, &TLevelData::WormEntryProb},
+    {"FruitKinds", kFruitKindsAt, &TLevelData::FruitKinds, 6},
+    {"Time", kTimeAt, &TLevelData::Time, kMaxLevelTime},
+    {"ShuffleFruits", kShuffleFruitsAt, &TLevelData::ShuffleFruits, kMaxFruitCount},
+    {"UniFruitProb", kUniFruitProbAt, &TLevelData::UniFruitProb, kMaxOneEvery},
+    {"BlasterProb", kBlasterProbAt, &TLevelData::BlasterProb, kMaxOneEvery},
+    {"FruitBombProb", kFruitBombProbAt, &TLevelData::FruitBombProb, kMaxOneEvery},
+    {"HammerProb", kHammerProbAt, &TLevelData::HammerProb, kMaxOneEvery},
+    {"MagicKeyProb", kMagicKeyProbAt, &TLevelData::MagicKeyProb, kMaxOneEvery},
+    {"BroomProb", kBroomProbAt, &TLevelData::BroomProb, kMaxOneEvery},
+    {"AerosolProb", kAerosolProbAt, &TLevelData::AerosolProb, kMaxOneEvery},
+    {"FruitCountTarget", kFruitCountTargetAt, &TLevelData::FruitCountTarget, kMaxFruitCount},
+    {"TargetBananas", kTargetBananasAt, &TLevelData::TargetBananas, kMaxFruitCount},
+    {"TargetStrawberries", kTargetStrawberriesAt, &TLevelData::TargetStrawberries, kMaxFruitCount},
+    {"TargetApples", kTargetApplesAt, &TLevelData::TargetApples, kMaxFruitCount},
+    {"TargetPlums", kTargetPlumsAt, &TLevelData::TargetPlums, kMaxFruitCount},
+    {"TargetGrapes", kTargetGrapesAt, &TLevelData::TargetGrapes, kMaxFruitCount},
+    {"TargetOranges", kTargetOrangesAt, &TLevelData::TargetOranges, kMaxFruitCount},
+    {"TargetSpidersToHunt", kTargetSpidersAt, &TLevelData::TargetSpidersToHunt, kMaxFruitCount},
+    {"FlowerSlots", kFlowerSlotsAt, &TLevelData::FlowerSlots, kFlowerKinds},
+    // Lockers checked between two flowers: the board draws Min + Random(Max − Min + 1).
+    {"FlowerMin", kFlowerMinAt, &TLevelData::FlowerMin, kMaxOneEvery},
+    {"FlowerMax", kFlowerMaxAt, &TLevelData::FlowerMax, kMaxOneEvery},
+    {"SpiderFruitsInterval", kSpiderFruitsIntervalAt, &TLevelData::SpiderFruitsInterval, kMaxFruitCount},
+    {"MaxSpiders", kMaxSpidersAt, &TLevelData::MaxSpiders, kMaxSpidersAtOnce},
+    {"MaxWebs", kMaxWebsAt, &TLevelData::MaxWebs, kBoardTiles},
+    {"WebProb", kWebProbAt, &TLevelData::WebProb, kMaxOneEvery},
+    {"WormFruitsInterval", kWormFruitsIntervalAt, &TLevelData::WormFruitsInterval, kMaxFruitCount},
+    {"MaxWorms", kMaxWormsAt, &TLevelData::MaxWorms, kBoardTiles},
+    {"MaxEatenFruits", kMaxEatenFruitsAt, &TLevelData::MaxEatenFruits, kBoardTiles},
+    {"WormEntryProb", kWormEntryProbAt, &TLevelData::WormEntryProb, kMaxOneEvery},
 };
 constexpr TLevelMonsterField kMonsterFields[] = {
-    {"Monster.Energy", kMonsterEnergyAt, &TMonsterValues::Energy},
-    {"Monster.RefTimeForAbsorbAttempt", kMonsterRefTimeAt, &TMonsterValues::RefTimeForAbsorbAttempt},
-    {"Monster.HitsToCancelAbsorbAttempt", kMonsterHitsAt, &TMonsterValues::HitsToCancelAbsorbAttempt},
-    {"Monster.OneAbsorbedTime", kMonsterAbsorbedTimeAt, &TMonsterValues::OneAbsorbedTime},
-    {"Monster.PreparingTime", kMonsterPreparingTimeAt, &TMonsterValues::PreparingTime},
-    {"Monster.FinishingTime", kMonsterFinishingTimeAt, &TMonsterValues::FinishingTime},
+    {"Monster.Energy", kMonsterEnergyAt, &TMonsterValues::Energy, kMaxFruitCount},
+    {"Monster.RefTimeForAbsorbAttempt", kMonsterRefTimeAt, &TMonsterValues::RefTimeForAbsorbAttempt, kMaxMilliseconds},
+    // Levels without a boss carry 99999: hits never cancel an attempt there.
+    {"Monster.HitsToCancelAbsorbAttempt", kMonsterHitsAt, &TMonsterValues::HitsToCancelAbsorbAttempt, kMaxOneEvery},
+    {"Monster.OneAbsorbedTime", kMonsterAbsorbedTimeAt, &TMonsterValues::OneAbsorbedTime, kMaxLevelTime},
+    {"Monster.PreparingTime", kMonsterPreparingTimeAt, &TMonsterValues::PreparingTime, kMaxMilliseconds},
+    {"Monster.FinishingTime", kMonsterFinishingTimeAt, &TMonsterValues::FinishingTime, kMaxMilliseconds},
 };
 constexpr TLevelByteField kByteFields[] = {
     {"MaxUniFruits", kMaxUniFruitsAt, &TLevelData::MaxUniFruits},
@@ -148,6 +157,13 @@ TLevelFault fieldFault(const char* field, long long value, std::string rule = {}
     return TLevelFault{field, TPoint{}, {}, value, std::move(rule)};
 }
 
+std::optional<TLevelFault> rangeFault(const char* field, int value, int max)
+{
+    if (value < 0) return fieldFault(field, value);
+    if (value > max) return fieldFault(field, value, "at most " + std::to_string(max));
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string LevelFileName(const std::string& levelsFolder, int island, int level)
@@ -159,7 +175,7 @@ std::string LevelFileName(const std::string& levelsFolder, int island, int level
 
 std::string LevelFileName(int island, int level)
 {
-    return LevelFileName(ProgramFolder() + "Levels/", island, level);
+    return LevelFileName(GameDataFolder() + "Levels/", island, level);
 }
 
 std::vector<std::uint8_t> EncodeLevel(const TLevelData& data)
@@ -200,11 +216,12 @@ std::optional<TLevelFault> FindLevelFault(const TLevelData& data)
     if (data.LevelKind >= kLevelKindCount) return fieldFault("LevelKind", data.LevelKind);
     if (auto fault = findBoardFault(data.Board)) return fault;
 
-    // Counts, times and probabilities that the game divides or draws by: none may be negative.
+    // Counts, times and probabilities that the game divides or draws by: none may be
+    // negative, and none so large that a sum or a random range of them overflows.
     for (const TLevelIntField& f : kIntFields)
-        if (data.*f.Field < 0) return fieldFault(f.Name, data.*f.Field);
+        if (auto fault = rangeFault(f.Name, data.*f.Field, f.Max)) return fault;
     for (const TLevelMonsterField& f : kMonsterFields)
-        if (data.Monster.*f.Field < 0) return fieldFault(f.Name, data.Monster.*f.Field);
+        if (auto fault = rangeFault(f.Name, data.Monster.*f.Field, f.Max)) return fault;
 
     // Fruit colours index the six fruit images and bound every random colour.
     if (data.FruitKinds < 1 || data.FruitKinds > 6) return fieldFault("FruitKinds", data.FruitKinds);

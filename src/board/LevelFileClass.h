@@ -56,16 +56,19 @@ constexpr int kMaxSpidersAtOnce = 20;
 constexpr int kMaxLevelTime = 3600;
 
 // Every number of the record by the name its faults and the level sources use, with its
-// offset; in record order.
+// offset and the largest value the game accepts; in record order. Each bound leaves room for
+// any level worth playing while keeping every sum, product and random range inside an int.
 struct TLevelIntField {
     const char* Name;
     int Offset;
     int TLevelData::*Field;
+    int Max;
 };
 struct TLevelMonsterField {
     const char* Name;   // "Monster.Energy" …
     int Offset;
     int TMonsterValues::*Field;
+    int Max;
 };
 struct TLevelByteField {
     const char* Name;

@@ -12,6 +12,9 @@ enum TGameSceneValues : int {
 };
 constexpr int kGameSceneCount = gsCredits + 1;
 
+// The scene's name as the code spells it ("gsMenu"), for the scene sequence tests ask for.
+const char* SceneName(TGameSceneValues scene);
+
 class TGameScene {
 public:
     std::function<void(TGameScene& sender, TGameSceneValues oldScene, TGameSceneValues newScene)> OnChanged;

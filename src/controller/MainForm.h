@@ -92,6 +92,7 @@ struct TFormMainContext {
     std::function<void(const std::string& message)> ShowMessage;
     TFormWindow* Window = nullptr;   // none in headless runs
     std::ostream* ErrorLog = nullptr;   // where faults caught at a boundary are reported
+    std::function<void(TGameSceneValues scene)> SceneEntered = nullptr;   // end-to-end tests follow the scenes
 };
 
 // The controller's own state besides its objects.

@@ -68,6 +68,7 @@ void TFormMain::createComponents()
     // The scene and its transition come first: everything else may ask for the scene.
     scene_.OnChanged = [this](TGameScene&, TGameSceneValues oldScene, TGameSceneValues newScene) {
         sceneChanged(oldScene, newScene);
+        if (context_.SceneEntered) context_.SceneEntered(newScene);
     };
     transition_ = std::make_unique<TSceneTransition>(images_);
     transition_->OnStartToSwitch = [this](TSceneTransition&, TGameSceneValues oldScene,

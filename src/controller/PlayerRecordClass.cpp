@@ -1,6 +1,7 @@
 #include "PlayerRecordClass.h"
 
 #include "SaveFileAccess.h"
+#include "platform/PlatformError.h"
 
 namespace {
 
@@ -126,6 +127,10 @@ std::vector<std::uint8_t> EncodePlayerRecord(const TPlayerRecord& r)
 
 TPlayerRecord DecodePlayerRecord(const std::vector<std::uint8_t>& bytes, const TPlayerRecord& d)
 {
+    // A short record is the game's file error, never an escape from reading past its end.
+    if (bytes.size() < static_cast<std::size_t>(kPlayerRecordSize))
+        throw TFileError("a player's progress has " + std::to_string(kPlayerRecordSize) + " bytes, not " +
+                         std::to_string(bytes.size()));
     TPlayerRecord r;
     for (int island = 0; island < kRecordIslands; ++island)
         for (int level = 0; level < kRecordLevels; ++level) {

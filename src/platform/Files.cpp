@@ -63,6 +63,20 @@ std::string ProgramFolder()
     return folder;
 }
 
+std::string GameDataFolder()
+{
+    const std::string program = ProgramFolder();
+    std::vector<std::string> candidates = {program, program + "../share/verdalune/"};
+#ifdef VERDALUNE_INSTALLED_DATA_DIR
+    candidates.push_back(std::string(VERDALUNE_INSTALLED_DATA_DIR) + "/");
+#endif
+    for (const std::string& folder : candidates) {
+        std::error_code error;
+        if (std::filesystem::is_directory(folder + "Levels", error)) return folder;
+    }
+    return program;
+}
+
 std::vector<std::uint8_t> ReadFileBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);

@@ -7,6 +7,10 @@
 
 // Folder of the running executable, ending with '/'. Falls back to "./" when unknown.
 std::string ProgramFolder();
+// The folder the game's data (Levels/, Images/, Sounds/, Music/) is read from, ending with '/':
+// beside the program in a build tree, else the installed share folder next to the program's
+// bin folder, else the share folder it was installed to; the program's folder when none holds it.
+std::string GameDataFolder();
 
 // The whole content of a file. Throws TFileError naming the file when it cannot be read.
 std::vector<std::uint8_t> ReadFileBytes(const std::string& path);

@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "Cp1252Text.h"
 #include "PlatformError.h"
+#include "RealWindowSize.h"
 
 #include <SDL.h>
 
@@ -22,7 +23,7 @@ int gameButton(Uint8 sdlButton)
 
 }  // namespace
 
-TGameWindow::TGameWindow(const std::string& title, int width, int height)
+TGameWindow::TGameWindow(const std::string& title, int width, int height) : width_(width), height_(height)
 {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw TDisplayError(std::string("No display is available for the game window (") + SDL_GetError() + ").");
@@ -72,7 +73,60 @@ TGameWindow::~TGameWindow()
 void TGameWindow::SetFullScreen(bool fullScreen)
 {
     if (fullScreen == fullScreen_) return;
-    if (SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullScreen_ = fullScreen;
+    if (fullScreen) {
+        if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
+        fullScreen_ = true;
+        checkRealSizeSoon();
+        return;
+    }
+    if (coveringDesktop_) {
+        coveringDesktop_ = false;
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+    } else if (SDL_SetWindowFullscreen(window_, 0) != 0) {
+        return;
+    }
+    fullScreen_ = false;
+    SDL_SetWindowSize(window_, width_, height_);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    checkRealSizeSoon();
+}
+
+void TGameWindow::checkRealSizeSoon()
+{
+    // A window manager answers a full-screen or size request a moment later.
+    constexpr std::uint64_t kSettleMs = 250;
+    checkSizeAt_ = SDL_GetTicks64() + kSettleMs;
+}
+
+void TGameWindow::fitRealSize()
+{
+    checkSizeAt_ = 0;
+    const std::optional<TWindowSize> real = RealWindowSize(window_);
+    if (!real) return;
+    TWindowSize believed;
+    SDL_GetWindowSize(window_, &believed.Width, &believed.Height);
+    if (*real == believed) return;
+    // SDL takes a desktop full-screen window for desktop-sized even when nobody resized it.
+    if (fullScreen_ && !coveringDesktop_) {
+        coverDesktop();
+        return;
+    }
+    // Resizing to the size it already has makes SDL take that size over, picture and mouse.
+    SDL_SetWindowSize(window_, real->Width, real->Height);
+}
+
+void TGameWindow::coverDesktop()
+{
+    SDL_Rect desktop{0, 0, width_, height_};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    SDL_GetDisplayBounds(display < 0 ? 0 : display, &desktop);
+    SDL_SetWindowFullscreen(window_, 0);
+    coveringDesktop_ = true;
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, desktop.x, desktop.y);
+    SDL_SetWindowSize(window_, desktop.w, desktop.h);
+    SDL_RaiseWindow(window_);
+    checkRealSizeSoon();
 }
 
 void TGameWindow::Minimize()
@@ -95,6 +149,8 @@ void TGameWindow::SetCursor(TCursorShape shape)
 
 void TGameWindow::PumpEvents(TWindowEvents& receiver)
 {
+    if (checkSizeAt_ != 0 && SDL_GetTicks64() >= checkSizeAt_) fitRealSize();
+    if (script_) script_->PushDue(window_, renderer_, device_->FramesPresented());
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
@@ -129,6 +185,8 @@ void TGameWindow::PumpEvents(TWindowEvents& receiver)
             case SDL_WINDOWEVENT_FOCUS_LOST: receiver.FocusLost(); break;
             case SDL_WINDOWEVENT_FOCUS_GAINED: receiver.FocusGained(); break;
             case SDL_WINDOWEVENT_RESTORED: receiver.Restored(); break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_MOVED: checkRealSizeSoon(); break;
             default: break;
             }
             break;

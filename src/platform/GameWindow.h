@@ -3,6 +3,7 @@
 #pragma once
 
 #include "InputCodes.h"
+#include "InputScript.h"
 #include "RenderDevice.h"
 
 #include <cstdint>
@@ -42,7 +43,8 @@ public:
     TRenderDevice& Device() { return *device_; }
 
     // Full screen is the desktop's own mode with the surface scaled to fit; the display
-    // mode is never switched.
+    // mode is never switched. Where the display server does not carry the request out (X
+    // without a window manager), a borderless window over the whole desktop stands in.
     void SetFullScreen(bool fullScreen);
     bool FullScreen() const { return fullScreen_; }
     void Minimize();
@@ -50,15 +52,29 @@ public:
 
     // Hands every pending event to the receiver; returns at once.
     void PumpEvents(TWindowEvents& receiver);
+    // An end-to-end test's script, whose steps join the window's events as they fall due.
+    void PlayScript(std::unique_ptr<TInputScript> script) { script_ = std::move(script); }
+    TInputScript* Script() { return script_.get(); }
     // Sleeps until an event arrives or the given ticks of the given clock frequency pass.
     void WaitForEvents(std::int64_t ticks, std::int64_t frequency);
 
 private:
+    // Makes SDL scale the picture to the size the window really has, once the display
+    // server has had time to carry out what was asked of it.
+    void checkRealSizeSoon();
+    void fitRealSize();
+    void coverDesktop();
+
     SDL_Window* window_ = nullptr;
+    int width_;
+    int height_;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<TRenderDevice> device_;
+    std::unique_ptr<TInputScript> script_;
     SDL_Cursor* arrowCursor_ = nullptr;
     SDL_Cursor* handCursor_ = nullptr;
     TCursorShape cursor_ = TCursorShape::Arrow;
     bool fullScreen_ = false;
+    bool coveringDesktop_ = false;   // full screen by a borderless desktop-sized window
+    std::uint64_t checkSizeAt_ = 0;  // SDL ticks; 0 when no check is due
 };

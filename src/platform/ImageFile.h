@@ -1,4 +1,4 @@
-// Decoding the game's image files (PNG, JPEG, BMP) into plain RGBA pixels.
+// Decoding the game's image files (PNG and JPEG, the only formats it ships) into plain RGBA pixels.
 #pragma once
 
 #include <cstdint>
@@ -14,12 +14,16 @@ struct TPixels {
     bool Empty() const { return Width <= 0 || Height <= 0; }
 };
 
-// Decodes by content (PNG or JPEG signature, else BMP); sourceName is used in error messages.
-// Throws TFileError naming sourceName for anything that is not a complete, valid image.
+// The longest side of any image the game reads: its largest pictures are 800 pixels wide and
+// its font strips somewhat wider; a header claiming more is refused before anything is allocated.
+constexpr std::uint32_t kMaxImageSide = 4096;
+
+// Decodes by content (PNG or JPEG signature); sourceName is used in error messages.
+// Throws TFileError naming sourceName for anything that is not a complete, valid image of at
+// most kMaxImageSide on a side, also when memory runs out.
 TPixels DecodeImage(const std::vector<std::uint8_t>& bytes, const std::string& sourceName);
 TPixels DecodePng(const std::vector<std::uint8_t>& bytes, const std::string& sourceName);
 TPixels DecodeJpeg(const std::vector<std::uint8_t>& bytes, const std::string& sourceName);
-TPixels DecodeBmp(const std::vector<std::uint8_t>& bytes, const std::string& sourceName);
 
 // Reads and decodes a file; errors name the file.
 TPixels LoadImageFile(const std::string& path);

@@ -221,6 +221,7 @@ void TRenderDevice::ClearClip()
 
 void TRenderDevice::Present()
 {
+    ++framesPresented_;
     if (surface_)
         SDL_RenderFlush(renderer_);
     else

@@ -67,6 +67,8 @@ public:
     void SetClip(int x, int y, int width, int height);
     void ClearClip();
     void Present();
+    // Frames presented so far; an end-to-end script counts game time by them.
+    std::uint64_t FramesPresented() const { return framesPresented_; }
 
     // One pixel of the surface after everything queued has been drawn (for tests).
     TRgba ReadPixel(int x, int y);
@@ -85,4 +87,5 @@ private:
     int height_;
     int sdlBlendModes_[14] = {};
     bool blendSupported_[14] = {};
+    std::uint64_t framesPresented_ = 0;
 };

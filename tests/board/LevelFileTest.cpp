@@ -44,6 +44,10 @@ TLevelData distinctLevel()
                        &level.MaxEatenFruits, &level.WormEntryProb})
         *field = next++;
     level.MaxSpiders = 17;   // the spiders' table holds 20
+    level.FlowerSlots = 5;   // six flowers at most
+    level.MaxWebs = 27;      // counts of tiles
+    level.MaxWorms = 3;
+    level.MaxEatenFruits = 9;
     level.MaxUniFruits = 11;
     level.MaxBlasters = 12;
     level.MaxFruitBombs = 13;
@@ -140,6 +144,15 @@ TEST(LevelFile, UnplayableFilesAreRejectedNamingFileAndField)
         {"locker frame byte 7", [](auto& b) { b[2004 + 50] = 7; }, "LockerFrames"},
         {"negative hammer odds", [&](auto& b) { setInt(b, 2136, -1); }, "HammerProb"},
         {"negative boss energy", [&](auto& b) { setInt(b, 2200, -5); }, "Monster.Energy"},
+        // Found by fuzzing: Max − Min + 1 of the flower draw overflowed, offering a flower on
+        // every locker check.
+        {"flower spacing up to INT_MAX",
+         [&](auto& b) {
+             setInt(b, 2232, 0);
+             setInt(b, 2236, 2147483647);
+         },
+         "FlowerMax (2147483647): at most"},
+        {"boss energy beyond the meter", [&](auto& b) { setInt(b, 2200, 2000000000); }, "Monster.Energy (2000000000)"},
         // Values a level can hold but never play with.
         {"bonus stage as a level", [](auto& b) { b[0] = goBonusStage; }, "Objective (5)"},
         {"boss without energy", [](auto& b) { b[0] = goBeatMonster; }, "Monster.Energy (0)"},
@@ -192,6 +205,29 @@ TEST(LevelFile, UnplayableFilesAreRejectedNamingFileAndField)
         }
         EXPECT_EQ(data, distinctLevel()) << c.what << " changed the level in hand";
     }
+}
+
+// Every number of the record has an upper bound: the bound itself is read, one above it is
+// refused with the field named, so no sum or random range of level values can overflow.
+TEST(LevelFile, EveryNumberIsBoundedAboveByName)
+{
+    TLevelData plain = plainLevel();
+    plain.WebProb = 6;         // enemies switched on by a bound need their odds
+    plain.WormEntryProb = 5;
+    auto check = [&](const char* name, int max, const std::function<int&(TLevelData&)>& field) {
+        TLevelData level = plain;
+        field(level) = max;
+        const auto atMax = FindLevelFault(level);
+        EXPECT_FALSE(atMax.has_value()) << name << " " << max << ": " << LevelFaultText(*atMax);
+        field(level) = max + 1;
+        const auto above = FindLevelFault(level);
+        ASSERT_TRUE(above.has_value()) << name << " " << max + 1 << " was accepted";
+        EXPECT_EQ(above->Field, name);
+    };
+    for (const TLevelIntField& f : LevelIntFields())
+        check(f.Name, f.Max, [&](TLevelData& d) -> int& { return d.*f.Field; });
+    for (const TLevelMonsterField& f : LevelMonsterFields())
+        check(f.Name, f.Max, [&](TLevelData& d) -> int& { return d.Monster.*f.Field; });
 }
 
 // Values the meters divide or count by, and clear-tiles levels that could never be won.
@@ -300,7 +336,7 @@ TEST_F(ApplyLevelTest, HandsEveryValueToItsOwner)
               (TFruitTargets{level.TargetBananas, level.TargetStrawberries, level.TargetApples, level.TargetGrapes,
                              level.TargetOranges, level.TargetPlums, level.TargetSpidersToHunt}));
     EXPECT_EQ(kept.Monster, level.Monster);
-    EXPECT_EQ(kept.FlowerSlots, 6);   // unused in a collect level, clamped to the six roots
+    EXPECT_EQ(kept.FlowerSlots, level.FlowerSlots);
     EXPECT_EQ(board.OneFlowerPerLockersMin, level.FlowerMin);
     EXPECT_EQ(board.OneFlowerPerLockersMax, level.FlowerMax);
     EXPECT_EQ(kept.Spiders, (TSpiderValues{level.SpiderFruitsInterval, level.MaxSpiders, level.MaxWebs, level.WebProb}));

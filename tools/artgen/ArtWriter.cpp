@@ -133,6 +133,12 @@ std::vector<std::uint8_t> RenderArtFile(const TArtImage& image, int scale)
     return opaque ? encodeJpeg(rgba, width, height) : encodePng(rgba, width, height);
 }
 
+std::vector<std::uint8_t> EncodeSurfacePng(cairo_surface_t* surface)
+{
+    return encodePng(straightRgba(surface), cairo_image_surface_get_width(surface),
+                     cairo_image_surface_get_height(surface));
+}
+
 bool WriteIfChanged(const std::string& path, const std::vector<std::uint8_t>& bytes)
 {
     {
