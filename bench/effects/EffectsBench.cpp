@@ -8,7 +8,7 @@
 #include "engine/OmegaImageList.h"
 #include "engine/OmegaScreen.h"
 #include "platform/RenderDevice.h"
-#include "sandbox/SandboxBoard.h"
+#include "controller/LevelBoard.h"
 
 #include <benchmark/benchmark.h>
 
@@ -50,7 +50,7 @@ private:
     // A move whenever one is allowed; specials now and then; a stuck board shuffles itself.
     void move() { rig_.AutoMove(); }
 
-    TSandboxBoard rig_;
+    TLevelBoard rig_;
     std::uint64_t deals_ = 0;
     int frame_ = 0;
 };

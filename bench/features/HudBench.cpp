@@ -85,7 +85,7 @@ private:
 
     TLevelData level_ = busyLevel();
     TGlobalGameText text_;
-    TSandboxBoard rig_;
+    TLevelBoard rig_;
     TSandboxHud hud_;
     std::uint64_t deals_ = 0;
     int frame_ = 0;

@@ -21,7 +21,7 @@ void LevelNumberOfFileName(const std::string& path, int& island, int& level)
 }
 
 TSandboxHud::TSandboxHud(TOmegaImageList& images, TGlobalGameText& text, const TPlaySound& playSound,
-                         TSandboxBoard& board)
+                         TLevelBoard& board)
     : Timer(images)
     , Progress(images)
     , Gather(images)

@@ -8,7 +8,7 @@
 // L lets the board crumble, T starts the first level with its tutorial board, A toggles
 // auto-play, P pauses, F full screen, Esc quits; on a resting board 1, 2, 3 set off a uni
 // bubble, a blaster, a hammer under the pointer and 4 a bomb in a group there.
-#include "SandboxBoard.h"
+#include "controller/LevelBoard.h"
 #include "SandboxHud.h"
 
 #include "audio/MusicBoxClass.h"
@@ -228,7 +228,7 @@ private:
     int island_;
     int levelNumber_;
     bool quickTest_;
-    TSandboxBoard board_;
+    TLevelBoard board_;
     TSandboxHud hud_;
     std::optional<TLevelData> tutorialLevel_;
     TPoint pointer_;   // the tile under the mouse

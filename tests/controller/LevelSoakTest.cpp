@@ -7,7 +7,7 @@
 #include "controller/LevelHelpers.h"
 #include "engine/GameRandom.h"
 #include "platform/InputCodes.h"
-#include "sandbox/SandboxBoard.h"
+#include "controller/LevelBoard.h"
 #include "support/Headless.h"
 #include "support/SoakSeed.h"
 #include "support/TileLedger.h"
@@ -33,7 +33,7 @@ TPoint centre(TPoint tile)
     return TPoint{kBoardLeft + 46 * (tile.X - 1) + 23, kBoardTop + 46 * (tile.Y - 1) + 23};
 }
 
-std::string helperViolation(const TSandboxBoard& rig, TLevelHelperObjects& o)
+std::string helperViolation(const TLevelBoard& rig, TLevelHelperObjects& o)
 {
     for (const TWallTool* tool : {static_cast<TWallTool*>(&o.Key), static_cast<TWallTool*>(&o.Broom),
                                   static_cast<TWallTool*>(&o.Aerosol)})
@@ -64,7 +64,7 @@ TEST_P(LevelSoak, PlayWithToolsPestsFairyAndGlassKeepsTheBoardSound)
         TSoakSeed game(seed);
         const auto roll = [&](int n) { return game.Roll(n); };
 
-        TSandboxBoard rig(h.Images, TPlaySound());
+        TLevelBoard rig(h.Images, TPlaySound());
         TTileLedger ledger(rig);
         TLevelHelperObjects o(h.Images);
         TLevelHelpers helpers(o, TLevelHelperParts{rig.Board, rig.Pipeline, rig.Stars, rig.Shine, rig.Blaster, rig.Dust});

@@ -10,7 +10,7 @@
 #include "decor/UniBubbleEffectClass.h"
 #include "engine/GameRandom.h"
 #include "engine/ImageTable.h"
-#include "sandbox/SandboxBoard.h"
+#include "controller/LevelBoard.h"
 #include "support/Headless.h"
 
 #include <gtest/gtest.h>
@@ -110,7 +110,7 @@ TOutcome playSeeded(bool drawn, std::uint64_t looksSeed)
     FruitKindCount = 4;
     TOutcome outcome;
     {
-        TSandboxBoard rig(h.Images, TPlaySound());
+        TLevelBoard rig(h.Images, TPlaySound());
         rig.Deal(SandboxBuiltInBoard());
         for (int frame = 0; frame < 2500; ++frame) {
             if (frame % 7 == 0) rig.AutoMove();

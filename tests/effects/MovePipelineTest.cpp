@@ -7,7 +7,7 @@
 #include "effects/HammerEffectClass.h"
 #include "engine/GameRandom.h"
 #include "platform/InputCodes.h"
-#include "sandbox/SandboxBoard.h"
+#include "controller/LevelBoard.h"
 #include "support/Headless.h"
 #include "support/PipelineDriver.h"
 
@@ -69,7 +69,7 @@ protected:
     }
 
     THeadless h;
-    TSandboxBoard rig{h.Images, TPlaySound()};
+    TLevelBoard rig{h.Images, TPlaySound()};
     std::vector<std::string> swapReports;
     int flowers = 0;
     int frame = 0;
@@ -372,7 +372,7 @@ protected:
     TTempFolder folder;
     TSFXPlayer player;
     THeadless h;
-    TSandboxBoard rig{h.Images, TPlaySound(player)};
+    TLevelBoard rig{h.Images, TPlaySound(player)};
 };
 
 TEST_F(CascadeSound, EachGroupOfAMoveSoundsAStepHigherAndTheNextMoveStartsAgain)

@@ -5,7 +5,7 @@
 // frame the board must be sound, and every tile handed to an effect must come back exactly once.
 #include "engine/OmegaImageList.h"
 #include "platform/InputCodes.h"
-#include "sandbox/SandboxBoard.h"
+#include "controller/LevelBoard.h"
 #include "support/Headless.h"
 #include "support/SoakSeed.h"
 #include "support/TileLedger.h"
@@ -56,7 +56,7 @@ TEST_P(PipelineSoak, RandomPlayKeepsEveryTileAccountedForAndComesToRest)
         TSoakSeed game(seed);
         const auto roll = [&](int n) { return game.Roll(n); };
 
-        TSandboxBoard rig(h.Images, TPlaySound());
+        TLevelBoard rig(h.Images, TPlaySound());
         TTileLedger ledger(rig);
         int landed = 0;
         int fallen = 0;

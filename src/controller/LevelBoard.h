@@ -1,4 +1,4 @@
-// The sandbox's level: a board, the move pipeline with every effect of a move and of the
+// A level's board: the board, the move pipeline with every effect of a move and of the
 // specials, the board-wide sequences, and the fruits counted as they land. Usable headless,
 // so the benchmark and the soaks play the same board.
 #pragma once
@@ -33,9 +33,9 @@
 // The built-in board: a few holes, mostly lockers with a band of open fruits.
 TBoardData SandboxBuiltInBoard();
 
-class TSandboxBoard final : public TFruitScoring {
+class TLevelBoard final : public TFruitScoring {
 public:
-    TSandboxBoard(TOmegaImageList& images, const TPlaySound& playSound);
+    TLevelBoard(TOmegaImageList& images, const TPlaySound& playSound);
 
     // Deals a new level on `level` (kinds, styles, webs kept; contents dealt anew) and checks it.
     void Deal(const TBoardData& level);

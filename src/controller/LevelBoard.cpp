@@ -1,4 +1,4 @@
-#include "SandboxBoard.h"
+#include "controller/LevelBoard.h"
 
 #include "platform/InputCodes.h"
 
@@ -33,7 +33,7 @@ TBoardData SandboxBuiltInBoard()
     return level;
 }
 
-TSandboxBoard::TSandboxBoard(TOmegaImageList& images, const TPlaySound& playSound)
+TLevelBoard::TLevelBoard(TOmegaImageList& images, const TPlaySound& playSound)
     : Board(images)
     , Swap(images)
     , Opening(images)
@@ -74,7 +74,7 @@ TSandboxBoard::TSandboxBoard(TOmegaImageList& images, const TPlaySound& playSoun
     Away.OnFinished = [this](TLockersAwayEffect&) { dealAfterEnding_ = true; };
 }
 
-void TSandboxBoard::LoadSizes()
+void TLevelBoard::LoadSizes()
 {
     Pieces.LoadSizes();
     Cyan.LoadSizes();
@@ -82,7 +82,7 @@ void TSandboxBoard::LoadSizes()
     Dust.LoadSizes();
 }
 
-void TSandboxBoard::Deal(const TBoardData& level)
+void TLevelBoard::Deal(const TBoardData& level)
 {
     level_ = level;
     Pipeline.ClearAll();
@@ -97,7 +97,7 @@ void TSandboxBoard::Deal(const TBoardData& level)
     Board.FruitGroupCheck();
 }
 
-void TSandboxBoard::DealWithIntro(const TBoardData& level)
+void TLevelBoard::DealWithIntro(const TBoardData& level)
 {
     level_ = level;
     Pipeline.ClearAll();
@@ -110,21 +110,21 @@ void TSandboxBoard::DealWithIntro(const TBoardData& level)
     Filler.StartFilling(level);
 }
 
-void TSandboxBoard::startLevel()
+void TLevelBoard::startLevel()
 {
     Board.CanDraw = true;
     Board.LockerCheck();
     Board.FruitGroupCheck();
 }
 
-void TSandboxBoard::Shuffle()
+void TLevelBoard::Shuffle()
 {
     if (!Board.CanDraw) return;
     Board.PlaySound(Sfx("Shuffle"));
     Pipeline.RequestShuffle();
 }
 
-void TSandboxBoard::LockersAway()
+void TLevelBoard::LockersAway()
 {
     if (!Board.CanDraw) return;
     Board.CanMatch = false;
@@ -134,7 +134,7 @@ void TSandboxBoard::LockersAway()
     Away.StartLockersAway(Board.Board());
 }
 
-void TSandboxBoard::LostBoard()
+void TLevelBoard::LostBoard()
 {
     if (!Board.CanDraw) return;
     Board.CanMatch = false;
@@ -144,7 +144,7 @@ void TSandboxBoard::LostBoard()
     Lost.StartLostBoard(Board.Board());
 }
 
-bool TSandboxBoard::BoardKey(char key)
+bool TLevelBoard::BoardKey(char key)
 {
     switch (key) {
     case 's': case 'S': Shuffle(); return true;
@@ -154,7 +154,7 @@ bool TSandboxBoard::BoardKey(char key)
     }
 }
 
-void TSandboxBoard::Frame()
+void TLevelBoard::Frame()
 {
     pulseTimer_ += FrameTime;
     if (pulseTimer_ >= kPulseInterval) {
@@ -176,24 +176,24 @@ void TSandboxBoard::Frame()
     }
 }
 
-bool TSandboxBoard::AtRest() const
+bool TLevelBoard::AtRest() const
 {
     return Pipeline.AtRest();
 }
 
-bool TSandboxBoard::ClicksAllowed() const
+bool TLevelBoard::ClicksAllowed() const
 {
     return !Pipeline.BoardEffectsBusy();
 }
 
-void TSandboxBoard::ClickTile(TPoint tile)
+void TLevelBoard::ClickTile(TPoint tile)
 {
     if (!ClicksAllowed()) return;
     const TPoint at = TilePixel(tile, Board.Left, Board.Top);
     Board.MouseDown(at.X + kTilePixels / 2, at.Y + kTilePixels / 2, kMouseLeft);
 }
 
-bool TSandboxBoard::clickSpecial()
+bool TLevelBoard::clickSpecial()
 {
     for (int x = 1; x <= kBoardSize; ++x)
         for (int y = 1; y <= kBoardSize; ++y)
@@ -205,7 +205,7 @@ bool TSandboxBoard::clickSpecial()
     return false;
 }
 
-bool TSandboxBoard::AutoMove()
+bool TLevelBoard::AutoMove()
 {
     if (!ClicksAllowed() || !Board.CanDraw) return false;
     if (++autoMoves_ % kSpecialMoveEvery == 0 && clickSpecial()) return true;
@@ -217,7 +217,7 @@ bool TSandboxBoard::AutoMove()
     return true;
 }
 
-void TSandboxBoard::SetOffSpecial(TPoint tile, int which)
+void TLevelBoard::SetOffSpecial(TPoint tile, int which)
 {
     if (!IsOnBoard(tile) || !Board.CanDraw || !AtRest() || !ClicksAllowed()) return;
     TBoardData data = Board.Board();
@@ -262,7 +262,7 @@ void TSandboxBoard::SetOffSpecial(TPoint tile, int which)
     }
 }
 
-void TSandboxBoard::FruitLanded(int fruitColorIdx, int)
+void TLevelBoard::FruitLanded(int fruitColorIdx, int)
 {
     ++LandedFruits;
     ++LandedByColour[static_cast<std::size_t>(fruitColorIdx)];
