@@ -95,6 +95,8 @@ void TFormMain::registerLevelResets()
     list.Add("darkener", [this] { menus_->Darkener.Off(); }, [this] { return !menus_->Darkener.Active(); });
     list.Add("money panel", [this] { panels_.LevelMoney.Reset(); },
              [this] { return panels_.LevelMoney.Phase() == TPanelMover::TPhase::Hidden; });
+    list.Add("side panel", [&level] { level.SidePanel.Reset(); },
+             [&level] { return level.SidePanel.Phase() == TGameMenuWindow::TPhase::Hidden; });
     list.Add("level timer", [&level] { level.Timer.Reset(); }, [&level] { return level.Timer.IsIdle(); });
     list.Add("money effect", [&level] { level.MoneyEffect.Reset(); }, [&level] { return level.MoneyEffect.IsIdle(); });
     list.Add("objective info", [&level] { level.ObjectiveInfo.Reset(); },

@@ -257,6 +257,17 @@ TEST_F(LevelFlow, AMissingOrUnplayableLevelFileIsToldAndChangesNothing)
     }
 }
 
+TEST_F(LevelFlow, TheLockersDropInFromTheRecordAlreadyRead)
+{
+    StartOnMenu();
+    ASSERT_TRUE(form->StartLevel(1, kPlainLevel));
+    // The file is not read a second time: gone now, the level still comes in.
+    fs::remove(LevelFileName(installation + "Levels/", 1, kPlainLevel));
+    InMainGame();
+    EXPECT_TRUE(Level().Board.Board.CanDraw);
+    EXPECT_TRUE(messages.empty());
+}
+
 // ---- What each ending leads to ----
 
 TEST_F(LevelFlow, EveryEndingGoesWhereItShould)
