@@ -144,13 +144,8 @@ TEST_P(BoardSoak, RandomPlayKeepsTheBoardSoundAndComesToRest)
                 const TPoint tile{roll(10) + 1, roll(10) + 1};
                 const int action = roll(20);
                 if (action < 8) {
-                    // A player looking for a move takes the hint's pair.
-                    TPoint a, b;
-                    if (board.FindHint(a, b)) {
-                        board.MouseDown(0, 0, kMouseRight);
-                        driver.Click(a);
-                        driver.Click(b);
-                    }
+                    // A player looking for a move takes the hint's pair, or a special.
+                    driver.PlayMove();
                 } else if (action < 12) {
                     driver.Click(tile);   // a special there goes off
                 } else if (action < 15) {

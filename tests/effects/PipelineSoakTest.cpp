@@ -6,6 +6,7 @@
 #include "engine/OmegaImageList.h"
 #include "platform/InputCodes.h"
 #include "controller/LevelBoard.h"
+#include "sandbox/SandboxBoard.h"
 #include "support/Headless.h"
 #include "support/SoakSeed.h"
 #include "support/TileLedger.h"
@@ -57,6 +58,7 @@ TEST_P(PipelineSoak, RandomPlayKeepsEveryTileAccountedForAndComesToRest)
         const auto roll = [&](int n) { return game.Roll(n); };
 
         TLevelBoard rig(h.Images, TPlaySound());
+        TSandboxBoard dev(rig);   // frequent specials, and auto-play's moves
         TTileLedger ledger(rig);
         int landed = 0;
         int fallen = 0;
@@ -110,17 +112,11 @@ TEST_P(PipelineSoak, RandomPlayKeepsEveryTileAccountedForAndComesToRest)
         TPoint dragFrom;
         bool stuckThisSpell = false;
         const auto centre = [](TPoint t) { return TPoint{kBoardLeft + 46 * (t.X - 1) + 23, kBoardTop + 46 * (t.Y - 1) + 23}; };
-        // The controller's dispatch: board clicks wait while a blow, a blast or a shuffle is under way.
-        const auto mouseDown = [&](int x, int y, int button) {
-            if (rig.ClicksAllowed()) rig.Board.MouseDown(x, y, button);
-        };
         for (frame = 0; frame < kPlayFrames; ++frame) {
             if (dragFrom.X != 0) {
                 const int dir = roll(4);
-                const TPoint to = centre({dragFrom.X + (dir == 0) - (dir == 1), dragFrom.Y + (dir == 2) - (dir == 3)});
-                rig.Board.MouseMove(to.X, to.Y);
-                if (rig.Board.Dragging()) mouseDown(to.X, to.Y, kMouseLeft);
-                rig.Board.SetDragging(false);
+                rig.Input.DragTo({dragFrom.X + (dir == 0) - (dir == 1), dragFrom.Y + (dir == 2) - (dir == 3)});
+                rig.MouseUp(kMouseLeft);
                 dragFrom = {};
             } else if (frame % kSpell >= kPlaySpell) {
                 // A quiet spell: hints show, and now and then a board at rest is made stuck.
@@ -134,15 +130,16 @@ TEST_P(PipelineSoak, RandomPlayKeepsEveryTileAccountedForAndComesToRest)
                 TGameBoard& board = rig.Board;
                 const int action = roll(20);
                 if (action < 9) {
-                    rig.AutoMove();   // the hint's pair, or now and then a special
+                    dev.AutoMove();   // the hint's pair, or now and then a special
                 } else if (action < 12) {
-                    mouseDown(centre(tile).X, centre(tile).Y, kMouseLeft);
+                    rig.ClickTile(tile);
                 } else if (action < 15) {
-                    board.SetDragging(true);
-                    mouseDown(centre(tile).X, centre(tile).Y, kMouseLeft);
+                    rig.Input.Press(tile, kMouseLeft);
                     dragFrom = tile;
                 } else if (action < 16) {
-                    mouseDown(roll(800), roll(600), roll(3));
+                    const int x = roll(800), y = roll(600), button = roll(3);
+                    rig.MouseDown(x, y, button);
+                    rig.MouseUp(button);
                 } else if (action < 17) {
                     if (board.CanHoldWeb(tile) && board.CountWebs() < 8) board.PutWeb(tile);
                 } else if (action < 18) {
