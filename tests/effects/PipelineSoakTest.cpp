@@ -8,6 +8,7 @@
 #include "controller/LevelBoard.h"
 #include "sandbox/SandboxBoard.h"
 #include "support/Headless.h"
+#include "support/PipelineDriver.h"
 #include "support/SoakSeed.h"
 #include "support/TileLedger.h"
 
@@ -26,23 +27,6 @@ constexpr int kSpell = 600;        // frames of play and a quiet spell, over and
 constexpr int kPlaySpell = 450;
 constexpr int kRestBound = 1500;
 constexpr int kFairyDelay = 40;   // frames the stand-in fairy takes to restore a fruit
-
-// The board's tiles turned into lockers in diagonal stripes of the three styles: no group and
-// no move, so the board must find itself stuck and be shuffled.
-TBoardData stuckBoard(const TBoardData& board)
-{
-    TBoardData stuck = board;
-    for (int x = 1; x <= kBoardSize; ++x)
-        for (int y = 1; y <= kBoardSize; ++y) {
-            TTileObject& tile = stuck.At(x, y);
-            if (tile.Kind != okLocker && tile.Kind != okFruit) continue;
-            tile = TTileObject{};
-            tile.Kind = okLocker;
-            tile.LockerStyle = static_cast<std::uint8_t>((x + y) % 3 + 1);
-            tile.Content = static_cast<std::uint8_t>((x * 3 + y) % 3 + 1);
-        }
-    return stuck;
-}
 
 class PipelineSoak : public ::testing::TestWithParam<int> {
 protected:
@@ -122,7 +106,7 @@ TEST_P(PipelineSoak, RandomPlayKeepsEveryTileAccountedForAndComesToRest)
                 // A quiet spell: hints show, and now and then a board at rest is made stuck.
                 if (!stuckThisSpell && PipelineAtRest(rig)) {
                     stuckThisSpell = true;
-                    if (roll(2) == 0) rig.Board.LoadBoard(stuckBoard(rig.Board.Board()));
+                    if (roll(2) == 0) rig.Board.LoadBoard(StuckBoard(rig.Board.Board()));
                 }
             } else if (roll(3) == 0) {
                 stuckThisSpell = false;

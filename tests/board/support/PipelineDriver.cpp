@@ -266,6 +266,21 @@ TBoardData BoardWithoutMove(TTileObjectKind kind)
     return data;
 }
 
+TBoardData StuckBoard(const TBoardData& board)
+{
+    TBoardData stuck = board;
+    for (int x = 1; x <= kBoardSize; ++x)
+        for (int y = 1; y <= kBoardSize; ++y) {
+            TTileObject& tile = stuck.At(x, y);
+            if (tile.Kind != okLocker && tile.Kind != okFruit) continue;
+            tile = TTileObject{};
+            tile.Kind = okLocker;
+            tile.LockerStyle = static_cast<std::uint8_t>((x + y) % 3 + 1);
+            tile.Content = static_cast<std::uint8_t>((x * 3 + y) % 3 + 1);
+        }
+    return stuck;
+}
+
 TSimpleObjectArray MaskFromAscii(const std::vector<const char*>& rows)
 {
     TSimpleObjectArray mask;

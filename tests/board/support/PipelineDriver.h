@@ -87,5 +87,8 @@ TBoardData BoardFromAscii(const std::vector<const char*>& rows);
 // Every place a tile of `kind` in diagonal stripes of three keys (locker styles, or fruit
 // colours 1..3): no group, and no swap anywhere makes one.
 TBoardData BoardWithoutMove(TTileObjectKind kind = okLocker);
+// The lockers and fruits of `board` turned into lockers in those stripes, the slots and holes
+// kept: the board must find itself stuck and be shuffled.
+TBoardData StuckBoard(const TBoardData& board);
 // A mask written the same way: "X" marks a tile, anything else does not.
 TSimpleObjectArray MaskFromAscii(const std::vector<const char*>& rows);
