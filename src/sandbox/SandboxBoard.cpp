@@ -1,21 +1,11 @@
 #include "SandboxBoard.h"
 
-#include "platform/InputCodes.h"
-
 namespace {
 
-constexpr int kPulseInterval = 90;   // ms per step of the specials' shared pulse
-constexpr int kPulseFrames = 6;
 // The built-in board shows its specials often: one new locker in 15, at most two of each.
 constexpr int kSpecialEvery = 15;
 constexpr std::uint8_t kMostSpecials = 2;
 constexpr int kSpecialMoveEvery = 3;   // auto-play takes a special on every third move
-
-bool isClickableSpecial(const TTileObject& tile)
-{
-    return tile.Kind == okFruit && tile.Web == 0 &&
-           (tile.Content == kUniFruit || tile.Content == kHammer || tile.Content == kFruitBlaster);
-}
 
 }  // namespace
 
@@ -33,194 +23,50 @@ TBoardData SandboxBuiltInBoard()
     return level;
 }
 
-TSandboxBoard::TSandboxBoard(TOmegaImageList& images, const TPlaySound& playSound)
-    : Board(images)
-    , Swap(images)
-    , Opening(images)
-    , Pieces(images)
-    , Grouped(images)
-    , Falling(images)
-    , Cyan(images)
-    , Hammer(images)
-    , Hammered(images)
-    , ShuffleAway(images)
-    , Stars(images)
-    , UniBubble(images)
-    , Blaster(images)
-    , Bomb(images)
-    , Shine(images)
-    , Dust(images)
-    , GlobalShine(images)
-    , Pipeline(TMovePipelineParts{Board, Swap, Opening, Pieces, Grouped, Falling, Cyan, Hammer, Hammered, ShuffleAway,
-                                  Stars, UniBubble, Blaster, Bomb, Shine, Dust, GlobalShine})
-    , Filler(images)
-    , Away(images)
-    , Lost(images)
+TSandboxBoard::TSandboxBoard(TLevelBoard& board) : board_(board), level_(SandboxBuiltInBoard())
 {
-    Board.Left = kBoardLeft;
-    Board.Top = kBoardTop;
-    Board.OneUniFruitEveryProb = Board.OneMultiBubbleEveryProb = kSpecialEvery;
-    Board.OneHammerEveryProb = Board.OneFruitBombEveryProb = kSpecialEvery;
-    Board.MaxUniFruitOnBoard = Board.MaxMultiBubbleOnBoard = kMostSpecials;
-    Board.MaxHammersOnBoard = Board.MaxFruitBombsOnBoard = kMostSpecials;
-    for (TPlaySound* sound : {&Board.PlaySound, &Swap.PlaySound, &Opening.PlaySound, &Grouped.PlaySound,
-                              &Falling.PlaySound, &Hammer.PlaySound, &Hammered.PlaySound, &ShuffleAway.PlaySound,
-                              &Pipeline.PlaySound, &Filler.PlaySound, &Away.PlaySound})
-        *sound = playSound;
-    Pipeline.Connect();
-    Pipeline.SetScoring(this);
-
-    Filler.OnFinish = [this](TLockerFiller&) { startLevel(); };
-    Away.OnFinished = [this](TLockersAwayEffect&) { dealAfterEnding_ = true; };
-}
-
-void TSandboxBoard::LoadSizes()
-{
-    Pieces.LoadSizes();
-    Cyan.LoadSizes();
-    Shine.LoadSizes();
-    Dust.LoadSizes();
+    TGameBoard& b = board_.Board;
+    b.OneUniFruitEveryProb = b.OneMultiBubbleEveryProb = kSpecialEvery;
+    b.OneHammerEveryProb = b.OneFruitBombEveryProb = kSpecialEvery;
+    b.MaxUniFruitOnBoard = b.MaxMultiBubbleOnBoard = kMostSpecials;
+    b.MaxHammersOnBoard = b.MaxFruitBombsOnBoard = kMostSpecials;
+    board_.OnBoardGone = [this] { board_.DealWithIntro(level_); };
 }
 
 void TSandboxBoard::Deal(const TBoardData& level)
 {
     level_ = level;
-    Pipeline.ClearAll();
-    Filler.ClearAll();
-    Away.ClearAll();
-    Lost.ClearAll();
-    Board.ResetForLevel();
-    Board.LoadBoard(level);
-    Board.RandomizeContents();
-    Board.CanDraw = true;
-    Board.LockerCheck();
-    Board.FruitGroupCheck();
+    board_.Deal(level);
 }
 
 void TSandboxBoard::DealWithIntro(const TBoardData& level)
 {
     level_ = level;
-    Pipeline.ClearAll();
-    Away.ClearAll();
-    Lost.ClearAll();
-    Board.ResetForLevel();
-    Board.LoadBoard(level);
-    Board.RandomizeContents();
-    Board.CanDraw = false;
-    Filler.StartFilling(level);
-}
-
-void TSandboxBoard::startLevel()
-{
-    Board.CanDraw = true;
-    Board.LockerCheck();
-    Board.FruitGroupCheck();
-}
-
-void TSandboxBoard::Shuffle()
-{
-    if (!Board.CanDraw) return;
-    Board.PlaySound(Sfx("Shuffle"));
-    Pipeline.RequestShuffle();
-}
-
-void TSandboxBoard::LockersAway()
-{
-    if (!Board.CanDraw) return;
-    Board.CanMatch = false;
-    Board.CanDraw = false;
-    Pipeline.ClearAll();
-    Away.UniFruitColorIndex = Board.UniColor();
-    Away.StartLockersAway(Board.Board());
-}
-
-void TSandboxBoard::LostBoard()
-{
-    if (!Board.CanDraw) return;
-    Board.CanMatch = false;
-    Board.CanDraw = false;
-    Pipeline.ClearAll();
-    Lost.UniFruitColorIndex = Board.UniColor();
-    Lost.StartLostBoard(Board.Board());
+    board_.DealWithIntro(level);
 }
 
 bool TSandboxBoard::BoardKey(char key)
 {
     switch (key) {
-    case 's': case 'S': Shuffle(); return true;
-    case 'w': case 'W': LockersAway(); return true;
-    case 'l': case 'L': LostBoard(); return true;
+    case 's': case 'S': board_.Shuffle(); return true;
+    case 'w': case 'W': board_.LockersAway(); return true;
+    case 'l': case 'L': board_.LostBoard(); return true;
     default: return false;
     }
 }
 
-void TSandboxBoard::Frame()
-{
-    pulseTimer_ += FrameTime;
-    if (pulseTimer_ >= kPulseInterval) {
-        pulseTimer_ = 0;
-        SharedPulseFrame = (SharedPulseFrame + 1) % kPulseFrames;
-    }
-    Pipeline.ProcessFrame();
-    Filler.ProcessFrame();
-    Away.ProcessFrame();
-    const bool wasLost = Lost.Active();
-    Lost.ProcessFrame();
-    if (wasLost && !Lost.Active()) dealAfterEnding_ = true;
-    if (dealAfterEnding_) {
-        dealAfterEnding_ = false;
-        if (OnBoardGone)
-            OnBoardGone();
-        else
-            DealWithIntro(level_);
-    }
-}
-
-bool TSandboxBoard::AtRest() const
-{
-    return Pipeline.AtRest();
-}
-
-bool TSandboxBoard::ClicksAllowed() const
-{
-    return !Pipeline.BoardEffectsBusy();
-}
-
-void TSandboxBoard::ClickTile(TPoint tile)
-{
-    if (!ClicksAllowed()) return;
-    const TPoint at = TilePixel(tile, Board.Left, Board.Top);
-    Board.MouseDown(at.X + kTilePixels / 2, at.Y + kTilePixels / 2, kMouseLeft);
-}
-
-bool TSandboxBoard::clickSpecial()
-{
-    for (int x = 1; x <= kBoardSize; ++x)
-        for (int y = 1; y <= kBoardSize; ++y)
-            if (isClickableSpecial(Board.Board().At(x, y)) && Board.TileStateAt({x, y}) == kTileIdle) {
-                Board.MouseDown(0, 0, kMouseRight);
-                ClickTile({x, y});
-                return true;
-            }
-    return false;
-}
-
 bool TSandboxBoard::AutoMove()
 {
-    if (!ClicksAllowed() || !Board.CanDraw) return false;
-    if (++autoMoves_ % kSpecialMoveEvery == 0 && clickSpecial()) return true;
-    TPoint a, b;
-    if (!Board.FindHint(a, b)) return clickSpecial();
-    Board.MouseDown(0, 0, kMouseRight);   // a fresh selection for the pair
-    ClickTile(a);
-    ClickTile(b);
-    return true;
+    if (!board_.ClicksAllowed() || !board_.Board.CanDraw) return false;
+    if (++autoMoves_ % kSpecialMoveEvery == 0 && board_.Input.Play(FindSpecialMove(board_.Board))) return true;
+    return board_.PlayMove();
 }
 
 void TSandboxBoard::SetOffSpecial(TPoint tile, int which)
 {
-    if (!IsOnBoard(tile) || !Board.CanDraw || !AtRest() || !ClicksAllowed()) return;
-    TBoardData data = Board.Board();
+    TGameBoard& board = board_.Board;
+    if (!IsOnBoard(tile) || !board.CanDraw || !board_.AtRest() || !board_.ClicksAllowed()) return;
+    TBoardData data = board.Board();
     const auto isPiece = [&](TPoint p) {
         return IsOnBoard(p) && (data.At(p).Kind == okLocker || data.At(p).Kind == okFruit);
     };
@@ -253,17 +99,9 @@ void TSandboxBoard::SetOffSpecial(TPoint tile, int which)
     }
     default: return;
     }
-    Board.LoadBoard(data);
-    if (which == 4) {
-        Board.FruitGroupCheck();
-    } else {
-        Board.MouseDown(0, 0, kMouseRight);
-        ClickTile(tile);
-    }
-}
-
-void TSandboxBoard::FruitLanded(int fruitColorIdx, int)
-{
-    ++LandedFruits;
-    ++LandedByColour[static_cast<std::size_t>(fruitColorIdx)];
+    board.LoadBoard(data);
+    if (which == 4)
+        board.FruitGroupCheck();
+    else
+        board_.Input.Play(TBoardMove{TBoardMove::TKind::Special, tile, tile});
 }

@@ -4,7 +4,7 @@
 // when the objective is reached, the stage result. Fed by the game's own scoring handlers.
 #pragma once
 
-#include "SandboxBoard.h"
+#include "controller/LevelBoard.h"
 #include "controller/LevelHelpers.h"
 #include "controller/LevelScoring.h"
 #include "controller/MainForm.h"
@@ -31,7 +31,7 @@ class TGlobalGameText;
 
 class TSandboxHud {
 public:
-    TSandboxHud(TOmegaImageList& images, TGlobalGameText& text, const TPlaySound& playSound, TSandboxBoard& board);
+    TSandboxHud(TOmegaImageList& images, TGlobalGameText& text, const TPlaySound& playSound, TLevelBoard& board);
 
     // Deals the level and starts it as a level start does: values, meters, frames, announcement.
     // island and levelNumber only label the side panel and choose the combo money.
@@ -79,7 +79,7 @@ private:
     void drawResult();
 
     TOmegaImageList& images_;
-    TSandboxBoard& board_;
+    TLevelBoard& board_;
     TGameMenuWindow sidePanel_;
     TGameMenuWindow resultWindow_;
     TGameButton okButton_;

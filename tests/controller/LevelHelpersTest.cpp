@@ -5,7 +5,7 @@
 #include "controller/PlayerRecordOwners.h"
 #include "engine/GameRandom.h"
 #include "platform/InputCodes.h"
-#include "sandbox/SandboxBoard.h"
+#include "controller/LevelBoard.h"
 #include "support/Headless.h"
 
 #include <gtest/gtest.h>
@@ -79,7 +79,7 @@ protected:
     }
 
     THeadless h;
-    TSandboxBoard rig{h.Images, TPlaySound()};
+    TLevelBoard rig{h.Images, TPlaySound()};
     TLevelHelperObjects objects{h.Images};
     TLevelHelpers helpers{objects, TLevelHelperParts{rig.Board, rig.Pipeline, rig.Stars, rig.Shine, rig.Blaster, rig.Dust}};
     std::vector<std::string> sounds;

@@ -19,7 +19,7 @@
 #include "features/ResultStatsClass.h"
 #include "features/TubeTimerClass.h"
 #include "progression/TrophyManagerClass.h"
-#include "sandbox/SandboxBoard.h"
+#include "controller/LevelBoard.h"
 #include "support/Headless.h"
 #include "support/PipelineDriver.h"
 
@@ -123,7 +123,7 @@ protected:
 
     THeadless h;
     TGlobalGameText text{h.Images};
-    TSandboxBoard rig{h.Images, TPlaySound()};
+    TLevelBoard rig{h.Images, TPlaySound()};
     TTubeTimer timer{h.Images};
     TProgressTube progress{h.Images};
     TFruitGather gather{h.Images};

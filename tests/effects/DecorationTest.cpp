@@ -10,6 +10,7 @@
 #include "decor/UniBubbleEffectClass.h"
 #include "engine/GameRandom.h"
 #include "engine/ImageTable.h"
+#include "controller/LevelBoard.h"
 #include "sandbox/SandboxBoard.h"
 #include "support/Headless.h"
 
@@ -110,10 +111,11 @@ TOutcome playSeeded(bool drawn, std::uint64_t looksSeed)
     FruitKindCount = 4;
     TOutcome outcome;
     {
-        TSandboxBoard rig(h.Images, TPlaySound());
-        rig.Deal(SandboxBuiltInBoard());
+        TLevelBoard rig(h.Images, TPlaySound());
+        TSandboxBoard dev(rig);
+        dev.Deal(SandboxBuiltInBoard());
         for (int frame = 0; frame < 2500; ++frame) {
-            if (frame % 7 == 0) rig.AutoMove();
+            if (frame % 7 == 0) dev.AutoMove();
             rig.Frame();
             // Drawing the board again, as a second view of it would, changes nothing.
             if (drawn)

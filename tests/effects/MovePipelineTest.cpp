@@ -7,7 +7,7 @@
 #include "effects/HammerEffectClass.h"
 #include "engine/GameRandom.h"
 #include "platform/InputCodes.h"
-#include "sandbox/SandboxBoard.h"
+#include "controller/LevelBoard.h"
 #include "support/Headless.h"
 #include "support/PipelineDriver.h"
 
@@ -48,6 +48,7 @@ protected:
         rig.Board.ResetForLevel();
         rig.Board.LoadBoard(BoardFromAscii(rows));
     }
+    // Straight to the board, past the controller's gate: some cases click while it would wait.
     void click(TPoint tile)
     {
         const TPoint at = TilePixel(tile, kBoardLeft, kBoardTop);
@@ -69,7 +70,7 @@ protected:
     }
 
     THeadless h;
-    TSandboxBoard rig{h.Images, TPlaySound()};
+    TLevelBoard rig{h.Images, TPlaySound()};
     std::vector<std::string> swapReports;
     int flowers = 0;
     int frame = 0;
@@ -356,11 +357,7 @@ protected:
         }
         return steps;
     }
-    void click(TPoint tile)
-    {
-        const TPoint at = TilePixel(tile, kBoardLeft, kBoardTop);
-        rig.Board.MouseDown(at.X + 23, at.Y + 23, kMouseLeft);
-    }
+    void click(TPoint tile) { rig.ClickTile(tile); }
     void runUntilRest()
     {
         rig.Frame();
@@ -372,7 +369,7 @@ protected:
     TTempFolder folder;
     TSFXPlayer player;
     THeadless h;
-    TSandboxBoard rig{h.Images, TPlaySound(player)};
+    TLevelBoard rig{h.Images, TPlaySound(player)};
 };
 
 TEST_F(CascadeSound, EachGroupOfAMoveSoundsAStepHigherAndTheNextMoveStartsAgain)

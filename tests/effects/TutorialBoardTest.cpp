@@ -4,7 +4,7 @@
 #include "board/LevelFileClass.h"
 #include "engine/GameRandom.h"
 #include "platform/InputCodes.h"
-#include "sandbox/SandboxBoard.h"
+#include "controller/LevelBoard.h"
 #include "support/Headless.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +44,7 @@ TEST_P(TutorialBoard, TheGuidedClicksGiveFourMatchingSwapsForEveryDeal)
     const TLevelData& level = firstLevel();
     for (int seed = GetParam(); seed < kSeeds; seed += kChunks) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        TSandboxBoard rig(h.Images, TPlaySound());
+        TLevelBoard rig(h.Images, TPlaySound());
         TKeptLevelValues kept;
         ApplyLevel(level, rig.Board, kept);
         ASSERT_GE(FruitKindCount, 4);   // the preset uses colour 4

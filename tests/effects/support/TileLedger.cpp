@@ -1,6 +1,6 @@
 #include "TileLedger.h"
 
-std::string BoardViolation(const TSandboxBoard& rig, const TTileLedger& ledger, int slots)
+std::string BoardViolation(const TLevelBoard& rig, const TTileLedger& ledger, int slots)
 {
     if (!ledger.Fault.empty()) return ledger.Fault;
     int liveSlots = 0;
@@ -31,7 +31,7 @@ std::string BoardViolation(const TSandboxBoard& rig, const TTileLedger& ledger, 
     return {};
 }
 
-bool PipelineAtRest(const TSandboxBoard& rig)
+bool PipelineAtRest(const TLevelBoard& rig)
 {
     return rig.Pipeline.AtRest() && !rig.Pipeline.ShufflePending();
 }

@@ -2,7 +2,7 @@
 // requests and the effects' reports say, and the board's soundness after a frame.
 #pragma once
 
-#include "sandbox/SandboxBoard.h"
+#include "controller/LevelBoard.h"
 
 #include <array>
 #include <cstdint>
@@ -11,7 +11,7 @@
 // Which effect holds each tile, as the requests and reports say.
 class TTileLedger {
 public:
-    explicit TTileLedger(TSandboxBoard& rig)
+    explicit TTileLedger(TLevelBoard& rig)
         : rig_(rig)
     {
         TGameBoard& board = rig.Board;
@@ -126,14 +126,14 @@ private:
     }
     static std::string at(TPoint tile) { return " at (" + std::to_string(tile.X) + ", " + std::to_string(tile.Y) + ")"; }
 
-    TSandboxBoard& rig_;
+    TLevelBoard& rig_;
     std::array<std::uint8_t, kTileCount> held_{};
     TSimpleObjectArray swinging_;
 };
 
 // What is wrong with the board and the ledger now, or empty when nothing is; slots counts the
 // tiles in play, which never change.
-std::string BoardViolation(const TSandboxBoard& rig, const TTileLedger& ledger, int slots);
+std::string BoardViolation(const TLevelBoard& rig, const TTileLedger& ledger, int slots);
 
 // No effect runs and no shuffle waits.
-bool PipelineAtRest(const TSandboxBoard& rig);
+bool PipelineAtRest(const TLevelBoard& rig);
