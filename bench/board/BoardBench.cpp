@@ -76,25 +76,7 @@ public:
 
     // The player's move: the hint's pair, or else a special; a stuck board is shuffled by the
     // stand-in controller.
-    void Move()
-    {
-        board_.MouseDown(0, 0, kMouseRight);   // a fresh selection
-        TPoint a, b;
-        if (board_.FindHint(a, b)) {
-            driver_.Click(a);
-            driver_.Click(b);
-            return;
-        }
-        for (int x = 1; x <= kBoardSize; ++x)
-            for (int y = 1; y <= kBoardSize; ++y) {
-                const TTileObject& tile = board_.Board().At(x, y);
-                const bool special = tile.Content == kUniFruit || tile.Content == kHammer || tile.Content == kFruitBlaster;
-                if (tile.Kind == okFruit && special && board_.TileStateAt({x, y}) == kTileIdle) {
-                    driver_.Click({x, y});
-                    return;
-                }
-            }
-    }
+    void Move() { driver_.PlayMove(); }
 
 private:
     int roll(int n) { return std::uniform_int_distribution<int>(0, n - 1)(dice_); }
@@ -153,21 +135,8 @@ void BM_BusyBoardLogicOnly(benchmark::State& state)
 BENCHMARK(BM_BusyBoardDrawn)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BusyBoardLogicOnly)->Unit(benchmark::kMicrosecond);
 
-// Every place holds a tile of the same kind as its neighbours, in diagonal stripes of three
-// keys: each of the 100 tiles and each of its neighbours has to be tried, and none makes a group.
-TBoardData fullBoardWithoutMove(TTileObjectKind kind)
-{
-    TBoardData data;
-    for (int x = 1; x <= kBoardSize; ++x)
-        for (int y = 1; y <= kBoardSize; ++y) {
-            TTileObject& tile = data.At(x, y);
-            tile.Kind = kind;
-            tile.LockerStyle = static_cast<std::uint8_t>((x + y) % 3 + 1);
-            tile.Content = kind == okFruit ? tile.LockerStyle : 1;
-        }
-    return data;
-}
-
+// The worst board for the searches: each of the 100 tiles and each of its neighbours has to be
+// tried, and none makes a group.
 template <typename TRun>
 void onWorstBoard(benchmark::State& state, TRun run)
 {
@@ -177,7 +146,7 @@ void onWorstBoard(benchmark::State& state, TRun run)
     FruitKindCount = 5;
     RandomSeed(3);
     TGameBoard board(images);
-    board.LoadBoard(fullBoardWithoutMove(state.range(0) == 0 ? okLocker : okFruit));
+    board.LoadBoard(BoardWithoutMove(state.range(0) == 0 ? okLocker : okFruit));
     for (auto _ : state) run(board);
     state.SetLabel(state.range(0) == 0 ? "lockers" : "fruits");
 }

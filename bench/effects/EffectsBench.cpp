@@ -8,7 +8,7 @@
 #include "engine/OmegaImageList.h"
 #include "engine/OmegaScreen.h"
 #include "platform/RenderDevice.h"
-#include "controller/LevelBoard.h"
+#include "sandbox/SandboxBoard.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,13 +23,13 @@ constexpr int kWarmUpFrames = 300;
 class TBusySandbox {
 public:
     explicit TBusySandbox(TOmegaImageList& images)
-        : rig_(images, TPlaySound())
+        : rig_(images, TPlaySound()), dev_(rig_)
     {
         RandomSeed(17);
         SetRandomClock([this] { return ++deals_; });
         FruitKindCount = 4;   // few colours: long cascades
         rig_.LoadSizes();
-        rig_.Deal(SandboxBuiltInBoard());
+        dev_.Deal(SandboxBuiltInBoard());
     }
     ~TBusySandbox() { SetRandomClock(nullptr); }
 
@@ -48,9 +48,10 @@ public:
 
 private:
     // A move whenever one is allowed; specials now and then; a stuck board shuffles itself.
-    void move() { rig_.AutoMove(); }
+    void move() { dev_.AutoMove(); }
 
     TLevelBoard rig_;
+    TSandboxBoard dev_;
     std::uint64_t deals_ = 0;
     int frame_ = 0;
 };

@@ -12,6 +12,7 @@
 #include "engine/OmegaScreen.h"
 #include "platform/GameWindow.h"
 #include "platform/RenderDevice.h"
+#include "sandbox/SandboxBoard.h"
 #include "sandbox/SandboxHud.h"
 
 #include <benchmark/benchmark.h>
@@ -71,16 +72,7 @@ public:
 private:
     void move()
     {
-        TPoint a, b;
-        if (rig_.FindMove(a, b)) {
-            rig_.Board.MouseDown(0, 0, kMouseRight);
-            for (const TPoint t : {a, b}) {
-                const TPoint at = TilePixel(t, kBoardLeft, kBoardTop);
-                rig_.Board.MouseDown(at.X + 23, at.Y + 23, kMouseLeft);
-            }
-            return;
-        }
-        if (rig_.AtRest()) rig_.Deal(level_.Board);
+        if (!rig_.PlayMove() && rig_.AtRest()) rig_.Deal(level_.Board);
     }
 
     TLevelData level_ = busyLevel();

@@ -3,8 +3,6 @@
 
 #include "engine/GameRandom.h"
 
-int SharedPulseFrame = 0;
-
 namespace {
 
 constexpr int kShakeHoldTime = 500;

@@ -7,6 +7,7 @@
 #include "GeneralDataClass.h"
 #include "audio/PlaySound.h"
 #include "engine/AnimDataClass.h"
+#include "engine/PulseAnim.h"
 
 #include <array>
 #include <cstdint>
@@ -15,9 +16,6 @@
 class TOmegaImageList;
 class TImageListItem;
 struct TRect;
-
-// The pulse tile 0..5 of special tiles, advanced by the controller so they pulse in step.
-extern int SharedPulseFrame;
 
 class TGameBoard {
 public:
@@ -30,6 +28,7 @@ public:
     int Top = 0;
     bool Visible = true;
     bool CanDraw = true;    // false while a board-wide effect or the level intro shows the board
+    const TPulseAnim* Pulse = nullptr;   // the level board's, for the bombs' throb
     bool CanMatch = true;   // false once the level has ended
     int UniFruitInterval = 1000;
     int MultiBubbleInterval = 300;

@@ -127,7 +127,7 @@ void TGameBoard::drawContents(const TBoardImages& images) const
                 break;
             }
             if (image) image->Draw(x0, y0, frame);
-            if (tile.FruitBomb == 1 && images.FruitBomb) images.FruitBomb->Draw(x0 + 4, y0 + 7, SharedPulseFrame);
+            if (tile.FruitBomb == 1 && images.FruitBomb) images.FruitBomb->Draw(x0 + 4, y0 + 7, PulseFrameOf(Pulse));
             if (tile.WormState == 1 && images.WormEating) images.WormEating->Draw(x0, y0, wormEatingTile_);
         }
 }
@@ -203,7 +203,7 @@ void TGameBoard::drawHint(const TBoardImages& images) const
             drawLifted(image, x0 + 2, y0 + 5, 0, 0, 0, kShadowAlpha, frame);
             drawLifted(image, x0, y0, 255, 255, 255, 255, frame);
             if (tile.Kind == okFruit && tile.FruitBomb == 1)
-                drawLifted(images.FruitBomb, x0 + 3, y0 + 7, 255, 255, 255, 255, SharedPulseFrame);
+                drawLifted(images.FruitBomb, x0 + 3, y0 + 7, 255, 255, 255, 255, PulseFrameOf(Pulse));
             if (tile.Kind == okFruit && tile.WormState == 1)
                 drawLifted(images.WormEating, x0, y0, 255, 255, 255, 255, wormEatingTile_);
             if (tile.Kind == okLocker && IsSpecial(tile) && tile.Content != kFlower)

@@ -1,5 +1,5 @@
 // TGameBoard: the mouse, the selection, and how a second click becomes a swap request.
-#include "GameBoardClass.h"
+#include "BoardInput.h"
 
 #include "platform/InputCodes.h"
 
@@ -7,12 +7,6 @@
 #include <utility>
 
 namespace {
-
-bool isClickableSpecial(const TTileObject& tile)
-{
-    return tile.Kind == okFruit && tile.Web == 0 &&
-           (tile.Content == kUniFruit || tile.Content == kHammer || tile.Content == kFruitBlaster);
-}
 
 bool areNeighbours(TPoint a, TPoint b)
 {
@@ -98,7 +92,7 @@ void TGameBoard::ClickTile(TPoint pos)
 
     // Re-read: the click handler may have changed the board.
     const TTileObject& tile = board_.At(pos);
-    if (isClickableSpecial(tile)) {
+    if (IsClickableSpecial(tile)) {
         if (selectionShown_) ActivateSpecial(pos);
         dragging_ = false;
         return;

@@ -1,9 +1,11 @@
 // A level's board: the board, the move pipeline with every effect of a move and of the
-// specials, the board-wide sequences, and the fruits counted as they land. Usable headless,
-// so the benchmark and the soaks play the same board.
+// specials, the board-wide sequences, the pulse its specials throb to, the player's clicks
+// and drags, and the fruits counted as they land. Usable headless, so the benchmarks and the
+// soaks play the same board as the game.
 #pragma once
 
 #include "audio/PlaySound.h"
+#include "board/BoardInput.h"
 #include "board/GameBoardClass.h"
 #include "board/LevelFileClass.h"
 #include "controller/MovePipeline.h"
@@ -26,12 +28,10 @@
 #include "effects/OpeningLockersClass.h"
 #include "effects/ShuffleAwayEffectClass.h"
 #include "effects/SwapEffectClass.h"
+#include "engine/PulseAnim.h"
 
 #include <array>
 #include <functional>
-
-// The built-in board: a few holes, mostly lockers with a band of open fruits.
-TBoardData SandboxBuiltInBoard();
 
 class TLevelBoard final : public TFruitScoring {
 public:
@@ -42,31 +42,40 @@ public:
     // The same, with the lockers dropping in first, as a level starts.
     void DealWithIntro(const TBoardData& level);
     void LoadSizes();
-    // One frame of the board and its effects.
+    // One frame of the board and its effects; the pulse steps first.
     void Frame();
     // No tile is busy, no effect holds one and no check is pending.
     bool AtRest() const;
-    // Board clicks count only while no blow, blast or shuffle is under way.
-    bool ClicksAllowed() const;
-    void ClickTile(TPoint tile);
 
-    // ---- The developer's keys ----
-    // S shuffle, W lockers away, L lost board. True when the key was one of these.
-    bool BoardKey(char key);
+    // ---- The player's share of the board ----
+    // The controller's say on board clicks (no tool in hand or at work, guided clicks on
+    // target…); unassigned, it has none.
+    std::function<bool()> ClicksGate;
+    // Board clicks count while the gate is open and no blow, blast or shuffle is under way.
+    bool ClicksAllowed() const;
+    void MouseDown(int x, int y, int button) { Input.MouseDown(x, y, button); }
+    void MouseMove(int x, int y) { Input.MouseMove(x, y); }
+    void MouseUp(int button) { Input.MouseUp(button); }
+    // A click at the tile's centre, through the gate.
+    void ClickTile(TPoint tile);
+    // A swap the hint would show, else a special to click; None on a stuck board.
+    TBoardMove FindMove() { return ::FindMove(Board); }
+    // Plays the move FindMove finds; false when there was none or clicks were not allowed.
+    bool PlayMove() { return Input.Play(FindMove()); }
+
+    // ---- Board-wide sequences ----
+    // A stuck board's shuffle.
     void Shuffle();
+    // A won board: the lockers fly away.
     void LockersAway();
+    // A lost board crumbles.
     void LostBoard();
-    // A won or lost board has gone; unassigned, the same board is dealt anew with its intro.
+    // The lockers of a level's intro have dropped in and the board is in play.
+    std::function<void()> OnIntroFinished;
+    // A won or lost board has gone.
     std::function<void()> OnBoardGone;
 
-    // One move of auto-play: a special now and then, else the hint's pair; false when it
-    // found nothing to do.
-    bool AutoMove();
-
-    // The developer's specials, at a tile of a resting board: 1 a uni bubble, 2 a blaster,
-    // 3 a hammer, each set off at once; 4 a bomb in a group of three, which goes off as the
-    // group leaves.
-    void SetOffSpecial(TPoint tile, int which);
+    int PulseFrame() const { return Pulse.Frame(); }
 
     void FruitLanded(int fruitColorIdx, int horzTilePos) override;
 
@@ -91,16 +100,14 @@ public:
     TLockerFiller Filler;
     TLockersAwayEffect Away;
     TLostBoardEffect Lost;
+    TPulseAnim Pulse;
+    TBoardInput Input;
 
     int LandedFruits = 0;
     std::array<int, 7> LandedByColour{};
 
 private:
     void startLevel();
-    bool clickSpecial();
 
-    TBoardData level_;
-    int pulseTimer_ = 0;
-    int autoMoves_ = 0;
-    bool dealAfterEnding_ = false;   // a won or lost board is followed by a new deal
+    bool boardGone_ = false;   // raised after the frame, so the handler may deal anew
 };

@@ -65,7 +65,7 @@ void TBombEffect::Frame()
             if (bomb) {
                 const float swell = 1.0f + 0.25f * static_cast<float>(age + 1);
                 bomb->DrawColor(blast.X - bomb->TileWidth() / 2, blast.Y - bomb->TileHeight() / 2, 0, 0.5f, 0.5f, swell,
-                                swell, 255, 255, 255, 255, SharedPulseFrame, 0);
+                                swell, 255, 255, 255, 255, PulseFrameOf(Pulse), 0);
             }
             continue;
         }

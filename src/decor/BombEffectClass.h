@@ -2,12 +2,14 @@
 // shell pieces about.
 #pragma once
 
+#include "engine/PulseAnim.h"
 #include <array>
 
 class TOmegaImageList;
 
 class TBombEffect {
 public:
+    const TPulseAnim* Pulse = nullptr;   // the level board's, for the bombs' throb
     explicit TBombEffect(TOmegaImageList& images);
 
     bool Visible = true;

@@ -102,5 +102,5 @@ void TGroupedFruitsEffect::drawTile(int x, int y, int count) const
     }
     if (TImageListItem* image = images_.Find(name)) image->Draw(px, py, frame < 0 ? 0 : frame);
     if (content.FruitBomb == 1)
-        if (TImageListItem* bomb = images_.Find(Img("FruitBomb"))) bomb->Draw(px + 4, py + 7, SharedPulseFrame);
+        if (TImageListItem* bomb = images_.Find(Img("FruitBomb"))) bomb->Draw(px + 4, py + 7, PulseFrameOf(Pulse));
 }

@@ -2,6 +2,7 @@
 // tools and flowers are reported first, then each fruit tile is handed back on its own.
 #pragma once
 
+#include "engine/PulseAnim.h"
 #include "audio/PlaySound.h"
 #include "board/GeneralDataClass.h"
 
@@ -12,6 +13,7 @@ class TOmegaImageList;
 
 class TGroupedFruitsEffect {
 public:
+    const TPulseAnim* Pulse = nullptr;   // the level board's, for the bombs' throb
     explicit TGroupedFruitsEffect(TOmegaImageList& images);
 
     bool Visible = true;

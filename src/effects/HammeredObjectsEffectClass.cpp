@@ -162,7 +162,7 @@ void THammeredObjectsEffect::draw(const TSlot& slot, int x, int y) const
         case kAerosol: lifted(Img("SmallToolIcons"), x, y, tile.Content - kMagicKey); break;
         default: lifted(tile.WormState == 2 ? Img("FruitsEaten") : Img("FruitsInside"), x, y, tile.Content - 1); break;
         }
-        if (tile.FruitBomb == 1) lifted(Img("FruitBomb"), x + 3, y + 7, SharedPulseFrame);
+        if (tile.FruitBomb == 1) lifted(Img("FruitBomb"), x + 3, y + 7, PulseFrameOf(Pulse));
         if (tile.WormState == 1) lifted(Img("WormEating"), x, y, 0);
     }
     if (tile.Web != 0) lifted(Img("Web"), x + 4, y - 5, 0, kWebLift);

@@ -2,6 +2,7 @@
 // bounce once on the ground below it and are gone.
 #pragma once
 
+#include "engine/PulseAnim.h"
 #include "audio/PlaySound.h"
 #include "board/GeneralDataClass.h"
 
@@ -12,6 +13,7 @@ class TOmegaImageList;
 
 class THammeredObjectsEffect {
 public:
+    const TPulseAnim* Pulse = nullptr;   // the level board's, for the bombs' throb
     explicit THammeredObjectsEffect(TOmegaImageList& images);
 
     bool Visible = true;

@@ -54,6 +54,6 @@ void TLockersAwayEffect::draw() const
         for (int y = 1; y <= kBoardSize; ++y) {
             const TEdgeFlight& flight = flights_[static_cast<std::size_t>(TileIndex(x, y))];
             DrawBoardTile(images, board_.At(x, y), flight.DrawX() + (trembling ? LooksRandom(3) : 0),
-                          flight.DrawY() + (trembling ? LooksRandom(2) : 0), UniFruitColorIndex);
+                          flight.DrawY() + (trembling ? LooksRandom(2) : 0), UniFruitColorIndex, PulseFrameOf(Pulse));
         }
 }

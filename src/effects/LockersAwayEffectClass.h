@@ -1,6 +1,7 @@
 // A won level: the board trembles, then every tile flies off to the edges of the screen.
 #pragma once
 
+#include "engine/PulseAnim.h"
 #include "EdgeFlight.h"
 #include "audio/PlaySound.h"
 
@@ -10,6 +11,7 @@ class TOmegaImageList;
 
 class TLockersAwayEffect {
 public:
+    const TPulseAnim* Pulse = nullptr;   // the level board's, for the bombs' throb
     explicit TLockersAwayEffect(TOmegaImageList& images);
 
     bool Visible = true;

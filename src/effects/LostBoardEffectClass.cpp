@@ -130,6 +130,7 @@ void TLostBoardEffect::draw() const
         for (int y = 1; y <= kBoardSize; ++y) {
             const std::size_t i = static_cast<std::size_t>(TileIndex(x, y));
             if (state_[i] == tsGone) continue;
-            DrawBoardTile(images, board_.At(x, y), x_[i] + LooksRandom(3), y_[i] + LooksRandom(3), UniFruitColorIndex);
+            DrawBoardTile(images, board_.At(x, y), x_[i] + LooksRandom(3), y_[i] + LooksRandom(3), UniFruitColorIndex,
+                          PulseFrameOf(Pulse));
         }
 }

@@ -3,6 +3,7 @@
 // the board has gone.
 #pragma once
 
+#include "engine/PulseAnim.h"
 #include "board/GeneralDataClass.h"
 
 #include <array>
@@ -12,6 +13,7 @@ class TOmegaImageList;
 
 class TLostBoardEffect {
 public:
+    const TPulseAnim* Pulse = nullptr;   // the level board's, for the bombs' throb
     explicit TLostBoardEffect(TOmegaImageList& images);
 
     bool Visible = true;

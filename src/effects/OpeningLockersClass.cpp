@@ -126,7 +126,7 @@ void TOpeningLockers::drawTile(int x, int y, const TTile& tile) const
         lockers->Draw(at.X - 6, at.Y - 2, content.LockerStyle + 5);
     DrawTileContent(images_, content, at.X, at.Y, UniColor);
     if (content.FruitBomb == 1)
-        if (TImageListItem* bomb = images_.Find(Img("FruitBomb"))) bomb->Draw(at.X + 4, at.Y + 7, SharedPulseFrame);
+        if (TImageListItem* bomb = images_.Find(Img("FruitBomb"))) bomb->Draw(at.X + 4, at.Y + 7, PulseFrameOf(Pulse));
     if (!onGap(tile.CrackAnim)) {
         if (TImageListItem* doors = images_.Find(Img("LockerDoors")))
             doors->Draw(at.X + 1, at.Y - 2, content.LockerStyle - 1);

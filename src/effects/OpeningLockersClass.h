@@ -3,6 +3,7 @@
 // a special blinks its marks first.
 #pragma once
 
+#include "engine/PulseAnim.h"
 #include "audio/PlaySound.h"
 #include "board/GeneralDataClass.h"
 #include "engine/AnimDataClass.h"
@@ -14,6 +15,7 @@ class TOmegaImageList;
 
 class TOpeningLockers {
 public:
+    const TPulseAnim* Pulse = nullptr;   // the level board's, for the bombs' throb
     explicit TOpeningLockers(TOmegaImageList& images);
 
     bool Visible = true;

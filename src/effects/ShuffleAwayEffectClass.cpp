@@ -81,6 +81,6 @@ void TShuffleAwayEffect::draw() const
         for (int y = 1; y <= kBoardSize; ++y) {
             const TEdgeFlight& flight = flights_[static_cast<std::size_t>(TileIndex(x, y))];
             DrawBoardTile(images, board.At(x, y), flight.DrawX() + LooksRandom(jitterX),
-                          flight.DrawY() + LooksRandom(jitterY), UniFruitColorIndex);
+                          flight.DrawY() + LooksRandom(jitterY), UniFruitColorIndex, PulseFrameOf(Pulse));
         }
 }

@@ -2,6 +2,7 @@
 // screen, and the new board's tiles fly in from there and settle.
 #pragma once
 
+#include "engine/PulseAnim.h"
 #include "EdgeFlight.h"
 #include "audio/PlaySound.h"
 
@@ -11,6 +12,7 @@ class TOmegaImageList;
 
 class TShuffleAwayEffect {
 public:
+    const TPulseAnim* Pulse = nullptr;   // the level board's, for the bombs' throb
     explicit TShuffleAwayEffect(TOmegaImageList& images);
 
     bool Visible = true;

@@ -160,7 +160,7 @@ void TSwapEffect::drawTile(const TTileLook& look, int x, int y, bool atPosA, con
 
     if (look.Kind == okFruit && look.Bomb == 1)
         if (TImageListItem* bomb = images_.Find(Img("FruitBomb")))
-            drawLifted(*bomb, x + 3, y + 7, 255, 255, 255, 255, SharedPulseFrame);
+            drawLifted(*bomb, x + 3, y + 7, 255, 255, 255, 255, PulseFrameOf(Pulse));
     if (look.Kind == okFruit && look.Worm == 1)
         if (TImageListItem* worm = images_.Find(Img("WormBiting")))
             drawLifted(*worm, x + BitingWormPosAdjustX, y + BitingWormPosAdjustY, 255, 255, 255, 255,

@@ -3,6 +3,7 @@
 // meanwhile; the effect reports back once per swap and never changes the board itself.
 #pragma once
 
+#include "engine/PulseAnim.h"
 #include "audio/PlaySound.h"
 #include "board/GeneralDataClass.h"
 #include "engine/AnimDataClass.h"
@@ -14,6 +15,7 @@ class TOmegaImageList;
 
 class TSwapEffect {
 public:
+    const TPulseAnim* Pulse = nullptr;   // the level board's, for the bombs' throb
     explicit TSwapEffect(TOmegaImageList& images);
 
     // Tuning, with the game's defaults.

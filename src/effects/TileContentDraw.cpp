@@ -48,7 +48,8 @@ TBoardTileImages::TBoardTileImages(const TOmegaImageList& images)
 {
 }
 
-void DrawBoardTile(const TBoardTileImages& images, const TTileObject& tile, int x, int y, int uniColor)
+void DrawBoardTile(const TBoardTileImages& images, const TTileObject& tile, int x, int y, int uniColor,
+                   int pulseFrame)
 {
     if (tile.Kind == okLocker) {
         drawIf(images.Lockers, x - 6, y - 2, tile.LockerStyle - 1);
@@ -65,7 +66,7 @@ void DrawBoardTile(const TBoardTileImages& images, const TTileObject& tile, int 
         case kAerosol: drawIf(images.SmallToolIcons, x, y, tile.Content - kMagicKey); break;
         default: drawIf(tile.WormState == 2 ? images.FruitsEaten : images.FruitsInside, x, y, tile.Content - 1); break;
         }
-        if (tile.FruitBomb == 1) drawIf(images.FruitBomb, x + 4, y + 7, SharedPulseFrame);
+        if (tile.FruitBomb == 1) drawIf(images.FruitBomb, x + 4, y + 7, pulseFrame);
         if (tile.WormState == 1) drawIf(images.WormEating, x, y, 0);
     } else {
         return;

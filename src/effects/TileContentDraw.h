@@ -32,4 +32,5 @@ struct TBoardTileImages {
 // closed locker and its special mark, or the content with its bomb and worm, then the web.
 // Flowers and tools look as on the board; a uni fruit shows `uniColor`. Kinds that are no
 // tile (an empty slot, an unused place) draw nothing.
-void DrawBoardTile(const TBoardTileImages& images, const TTileObject& tile, int x, int y, int uniColor);
+void DrawBoardTile(const TBoardTileImages& images, const TTileObject& tile, int x, int y, int uniColor,
+                   int pulseFrame);

@@ -64,12 +64,7 @@ TSandboxHud::TSandboxHud(TOmegaImageList& images, TGlobalGameText& text, const T
     Scoring.OnFruitCounted = [this] { Helpers.FruitCounted(); };
     Helpers.OnSpiderHit = [this] { Scoring.SpiderHit(); };
     Helpers.Connect();
-    board.Filler.OnFinish = [this, &board](TLockerFiller&) {
-        board.Board.CanDraw = true;
-        board.Board.LockerCheck();
-        board.Board.FruitGroupCheck();
-        Helpers.FillerFinished(Scoring.Objective());
-    };
+    board.OnIntroFinished = [this] { Helpers.FillerFinished(Scoring.Objective()); };
     Scoring.OnTimeUp = [this] { ObjectiveInfo.Reset(); };
     ObjectiveInfo.OnHidingComplete = [this](TObjectiveInfo&) { Scoring.StartPlayTime(); };
 

@@ -8,7 +8,7 @@
 // L lets the board crumble, T starts the first level with its tutorial board, A toggles
 // auto-play, P pauses, F full screen, Esc quits; on a resting board 1, 2, 3 set off a uni
 // bubble, a blaster, a hammer under the pointer and 4 a bomb in a group there.
-#include "controller/LevelBoard.h"
+#include "SandboxBoard.h"
 #include "SandboxHud.h"
 
 #include "audio/MusicBoxClass.h"
@@ -76,7 +76,7 @@ public:
              const TPlaySound& playSound, const TLevelData& level, int island, int levelNumber, bool quickTest,
              const TLevelData* tutorialLevel, bool autoPlay)
         : window_(window), timer_(timer), loader_(loader), text_(images), level_(level), island_(island),
-          levelNumber_(levelNumber), quickTest_(quickTest), board_(images, playSound),
+          levelNumber_(levelNumber), quickTest_(quickTest), board_(images, playSound), dev_(board_),
           hud_(images, text_, playSound, board_), autoPlay_(autoPlay)
     {
         board_.LoadSizes();
@@ -85,6 +85,8 @@ public:
         hud_.OnResultClosed = [this] { restart(); };
         // A won or lost board that has gone is followed by the level anew.
         board_.OnBoardGone = [this] { restart(); };
+        // One tool at a time: the board waits while a tool is in hand.
+        board_.ClicksGate = [this] { return !hud_.Helpers.ToolBusy(); };
         if (tutorialLevel) tutorialLevel_ = *tutorialLevel;
         restart();
     }
@@ -97,7 +99,7 @@ public:
             autoTimer_ = 0;
             hud_.SkipAnnouncement();
             // Now and then a tool or the full glass, so every helper shows while auto-play runs.
-            if (!autoHelper()) board_.AutoMove();   // a stuck board shuffles by itself
+            if (!autoHelper()) dev_.AutoMove();   // a stuck board shuffles by itself
         }
         loader_.DrawLateImage(kGameBackgroundImages.Name(std::clamp(island_, 1, 5)), 0, 0);
         hud_.Frame();
@@ -110,38 +112,30 @@ public:
             hud_.MouseDown(x, y, button);
             return;
         }
-        if (button == kMouseLeft) {
-            buttonDown_ = true;
-            board_.Board.SetDragging(true);
-        }
-        // One tool at a time: the board waits while a tool is in hand.
+        // A press that took or used a tool is not the board's.
         const bool toolWasBusy = hud_.Helpers.ToolBusy();
         hud_.MouseDown(x, y, button);
-        if (!toolWasBusy && !hud_.Helpers.ToolBusy() && board_.ClicksAllowed()) board_.Board.MouseDown(x, y, button);
+        if (!toolWasBusy) board_.MouseDown(x, y, button);
     }
     void MouseMove(int x, int y) override
     {
         hud_.MouseMove(x, y);
         pointer_ = TileAtPixel(x, y, board_.Board.Left, board_.Board.Top);
-        if (!hud_.Helpers.ToolBusy()) board_.Board.MouseMove(x, y);
-        // Dragging over a neighbour acts as the second click.
-        if (buttonDown_ && board_.Board.Dragging() && board_.ClicksAllowed()) board_.Board.MouseDown(x, y, kMouseLeft);
+        board_.MouseMove(x, y);
     }
     void MouseUp(int button, int x, int y) override
     {
         hud_.MouseUp(x, y, button);
-        if (button != kMouseLeft) return;
-        buttonDown_ = false;
-        board_.Board.SetDragging(false);
+        board_.MouseUp(button);
     }
     void KeyPress(char key) override
     {
         if (key == kKeyEscape) KeepRunning = false;
-        if (key >= '1' && key <= '4') board_.SetOffSpecial(pointer_, key - '0');
+        if (key >= '1' && key <= '4') dev_.SetOffSpecial(pointer_, key - '0');
         if (key == 'f' || key == 'F') window_.SetFullScreen(!window_.FullScreen());
         if (key == 'n' || key == 'N') restart();
         if ((key == 't' || key == 'T') && tutorialLevel_) startTutorial();
-        if (board_.BoardKey(key)) return;
+        if (dev_.BoardKey(key)) return;
         if (key == 'a' || key == 'A') autoPlay_ = !autoPlay_;
         if (key == 'p' || key == 'P' || key == ' ') hud_.TogglePause();
     }
@@ -229,10 +223,10 @@ private:
     int levelNumber_;
     bool quickTest_;
     TLevelBoard board_;
+    TSandboxBoard dev_;
     TSandboxHud hud_;
     std::optional<TLevelData> tutorialLevel_;
     TPoint pointer_;   // the tile under the mouse
-    bool buttonDown_ = false;
     bool autoPlay_;
     int autoTimer_ = 0;
     int autoMovesSinceTool_ = 0;

@@ -67,7 +67,6 @@ protected:
     ~BoardDraw() override
     {
         FruitKindCount = 5;
-        SharedPulseFrame = 0;
         SetRandomScript(nullptr);
         SetLooksRandomScript(nullptr);
     }
@@ -167,7 +166,9 @@ TEST_F(BoardDraw, BombWormWebAndSpecialMarkAreDrawnOverTheirTile)
     TTileObject hiddenHammer = locker(1, kHammer);
     TTileObject hiddenFlower = locker(1, kFlower);
     load(only({{{2, 2}, bombed}, {{6, 6}, hiddenHammer}, {{8, 8}, hiddenFlower}}));
-    SharedPulseFrame = 4;
+    TPulseAnim pulse;
+    for (int step = 0; step < 12; ++step) pulse.Step();   // tile 4 of the pulse
+    board.Pulse = &pulse;
     frame();
     const TPoint o = origin({2, 2});
     EXPECT_TRUE(shows(o.X + 4, o.Y + 7, "FruitBomb", 4));

@@ -59,23 +59,6 @@ std::string violation(const TGameBoard& board, const TPipelineDriver& driver, in
     return {};
 }
 
-// The board's tiles turned into lockers in diagonal stripes of the three styles: no group and
-// no move, so the board must find itself stuck and be shuffled.
-TBoardData stuckBoard(const TBoardData& board)
-{
-    TBoardData stuck = board;
-    for (int x = 1; x <= kBoardSize; ++x)
-        for (int y = 1; y <= kBoardSize; ++y) {
-            TTileObject& tile = stuck.At(x, y);
-            if (tile.Kind != okLocker && tile.Kind != okFruit) continue;
-            tile = TTileObject{};
-            tile.Kind = okLocker;
-            tile.LockerStyle = static_cast<std::uint8_t>((x + y) % 3 + 1);
-            tile.Content = static_cast<std::uint8_t>((x * 3 + y) % 3 + 1);
-        }
-    return stuck;
-}
-
 bool atRest(const TGameBoard& board, const TPipelineDriver& driver)
 {
     return driver.EffectsIdle() && board.AtRest() && !board.AnyUniPopping() && !board.WaveActive() &&
@@ -137,20 +120,15 @@ TEST_P(BoardSoak, RandomPlayKeepsTheBoardSoundAndComesToRest)
                 // A quiet spell: hints show, and now and then a board at rest is made stuck.
                 if (!stuckThisSpell && atRest(board, driver)) {
                     stuckThisSpell = true;
-                    if (roll(2) == 0) board.LoadBoard(stuckBoard(board.Board()));
+                    if (roll(2) == 0) board.LoadBoard(StuckBoard(board.Board()));
                 }
             } else if (roll(3) == 0) {
                 stuckThisSpell = false;
                 const TPoint tile{roll(10) + 1, roll(10) + 1};
                 const int action = roll(20);
                 if (action < 8) {
-                    // A player looking for a move takes the hint's pair.
-                    TPoint a, b;
-                    if (board.FindHint(a, b)) {
-                        board.MouseDown(0, 0, kMouseRight);
-                        driver.Click(a);
-                        driver.Click(b);
-                    }
+                    // A player looking for a move takes the hint's pair, or a special.
+                    driver.PlayMove();
                 } else if (action < 12) {
                     driver.Click(tile);   // a special there goes off
                 } else if (action < 15) {

@@ -11,20 +11,6 @@
 
 namespace {
 
-// Closed lockers in diagonal stripes of the three styles: no group and no move anywhere.
-TBoardData stripes()
-{
-    TBoardData data;
-    for (int x = 1; x <= kBoardSize; ++x)
-        for (int y = 1; y <= kBoardSize; ++y) {
-            TTileObject& tile = data.At(x, y);
-            tile.Kind = okLocker;
-            tile.LockerStyle = static_cast<std::uint8_t>((x + y) % 3 + 1);
-            tile.Content = 1;
-        }
-    return data;
-}
-
 void putFruit(TBoardData& data, TPoint at, std::uint8_t content)
 {
     data.At(at).Kind = okFruit;
@@ -64,7 +50,7 @@ protected:
 TEST_F(Hints, TheSearchRunsAlongTheRowsFromItsRandomStartAndWraps)
 {
     // The same one-move pattern in row 2 and in row 8: the fourth fruit belongs third.
-    TBoardData data = stripes();
+    TBoardData data = BoardWithoutMove();
     for (const int row : {2, 8})
         for (int x = 1; x <= 4; ++x) putFruit(data, {x, row}, x == 3 ? 2 : 1);
     board.LoadBoard(data);
@@ -104,7 +90,7 @@ TEST_F(Hints, APairNeverHoldsAWebASpecialOrABusyTile)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TBoardData data = stripes();
+        TBoardData data = BoardWithoutMove();
         for (const TPoint p : {TPoint{3, 5}, TPoint{2, 4}, TPoint{2, 6}, TPoint{4, 4}, TPoint{4, 6}}) putFruit(data, p, 1);
         putFruit(data, {2, 5}, c.leftContent);
         putFruit(data, {4, 5}, 3);
@@ -136,7 +122,7 @@ TEST_F(Hints, APairNeverHoldsAWebASpecialOrABusyTile)
 
 TEST_F(Hints, AfterTwelveQuietSecondsAHintWobblesForTwoAndAHalf)
 {
-    TBoardData data = stripes();
+    TBoardData data = BoardWithoutMove();
     for (int x = 1; x <= 4; ++x) putFruit(data, {x, 2}, x == 3 ? 2 : 1);
     board.LoadBoard(data);
     driver.Frames(399);
@@ -168,7 +154,7 @@ TEST_F(Hints, AfterTwelveQuietSecondsAHintWobblesForTwoAndAHalf)
 TEST_F(Hints, AStuckBoardIsReportedOneSecondAfterItCameToRestAndOnlyOnce)
 {
     // The tile at (1, 10) stands alone: whatever falls into its slot, no move appears.
-    TBoardData data = stripes();
+    TBoardData data = BoardWithoutMove();
     for (int y = 1; y <= 9; ++y) data.At(1, y).Kind = okUnused;
     data.At(2, 10).Kind = okUnused;
     board.LoadBoard(data);
@@ -209,7 +195,7 @@ TEST_F(Hints, OnlyABoardAtRestWithNoGroupAndNoMoveIsStuck)
     driver.SetEffectDelay(1000, 1000);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TBoardData data = stripes();
+        TBoardData data = BoardWithoutMove();
         if (c.special >= 0) putFruit(data, {5, 5}, static_cast<std::uint8_t>(c.special));
         if (c.eatenRow)
             for (int x = 1; x <= 4; ++x) {

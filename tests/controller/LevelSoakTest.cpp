@@ -8,6 +8,7 @@
 #include "engine/GameRandom.h"
 #include "platform/InputCodes.h"
 #include "controller/LevelBoard.h"
+#include "sandbox/SandboxBoard.h"
 #include "support/Headless.h"
 #include "support/SoakSeed.h"
 #include "support/TileLedger.h"
@@ -65,6 +66,7 @@ TEST_P(LevelSoak, PlayWithToolsPestsFairyAndGlassKeepsTheBoardSound)
         const auto roll = [&](int n) { return game.Roll(n); };
 
         TLevelBoard rig(h.Images, TPlaySound());
+        TSandboxBoard dev(rig);   // frequent specials, and auto-play's moves
         TTileLedger ledger(rig);
         TLevelHelperObjects o(h.Images);
         TLevelHelpers helpers(o, TLevelHelperParts{rig.Board, rig.Pipeline, rig.Stars, rig.Shine, rig.Blaster, rig.Dust});
@@ -120,25 +122,29 @@ TEST_P(LevelSoak, PlayWithToolsPestsFairyAndGlassKeepsTheBoardSound)
             if (tile.Kind == okLocker && roll(8) == 0) tile.Content = static_cast<std::uint8_t>(kMagicKey + roll(3));
             if (tile.Kind == okUnused) tile.Web = 0;   // a level's web lies on a locker or a fruit
         }
-        rig.Deal(level);
+        dev.Deal(level);
         helpers.FillerFinished(objective);
 
+        // One tool at a time: the board waits while a tool is in hand or at work.
+        rig.ClicksGate = [&] { return !helpers.ToolBusy(); };
         const auto mouseDown = [&](int x, int y, int button) {
             const bool toolWasBusy = helpers.ToolBusy();
             helpers.MouseDown(x, y, button);
-            if (!toolWasBusy && !helpers.ToolBusy() && rig.ClicksAllowed()) rig.Board.MouseDown(x, y, button);
+            if (toolWasBusy) return;
+            rig.MouseDown(x, y, button);
+            rig.MouseUp(button);
         };
         const auto mouseMove = [&](int x, int y) {
             int cursor = 0;
             helpers.MouseMove(x, y, cursor);
-            if (!helpers.ToolBusy()) rig.Board.MouseMove(x, y);
+            rig.MouseMove(x, y);
         };
         for (int frame = 0; frame < kPlayFrames; ++frame) {
             if (roll(3) == 0) {
                 const TPoint tile{roll(10) + 1, roll(10) + 1};
                 const int action = roll(20);
                 if (action < 7) {
-                    if (!helpers.ToolBusy() && rig.ClicksAllowed()) rig.AutoMove();   // a legal swap or a special
+                    dev.AutoMove();   // a legal swap or a special
                 } else if (action < 9) {
                     mouseMove(centre(tile).X, centre(tile).Y);
                     mouseDown(centre(tile).X, centre(tile).Y, kMouseLeft);

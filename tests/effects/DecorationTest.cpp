@@ -11,6 +11,7 @@
 #include "engine/GameRandom.h"
 #include "engine/ImageTable.h"
 #include "controller/LevelBoard.h"
+#include "sandbox/SandboxBoard.h"
 #include "support/Headless.h"
 
 #include <gtest/gtest.h>
@@ -111,9 +112,10 @@ TOutcome playSeeded(bool drawn, std::uint64_t looksSeed)
     TOutcome outcome;
     {
         TLevelBoard rig(h.Images, TPlaySound());
-        rig.Deal(SandboxBuiltInBoard());
+        TSandboxBoard dev(rig);
+        dev.Deal(SandboxBuiltInBoard());
         for (int frame = 0; frame < 2500; ++frame) {
-            if (frame % 7 == 0) rig.AutoMove();
+            if (frame % 7 == 0) dev.AutoMove();
             rig.Frame();
             // Drawing the board again, as a second view of it would, changes nothing.
             if (drawn)

@@ -48,6 +48,7 @@ protected:
         rig.Board.ResetForLevel();
         rig.Board.LoadBoard(BoardFromAscii(rows));
     }
+    // Straight to the board, past the controller's gate: some cases click while it would wait.
     void click(TPoint tile)
     {
         const TPoint at = TilePixel(tile, kBoardLeft, kBoardTop);
@@ -356,11 +357,7 @@ protected:
         }
         return steps;
     }
-    void click(TPoint tile)
-    {
-        const TPoint at = TilePixel(tile, kBoardLeft, kBoardTop);
-        rig.Board.MouseDown(at.X + 23, at.Y + 23, kMouseLeft);
-    }
+    void click(TPoint tile) { rig.ClickTile(tile); }
     void runUntilRest()
     {
         rig.Frame();

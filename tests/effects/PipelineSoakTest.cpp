@@ -6,7 +6,9 @@
 #include "engine/OmegaImageList.h"
 #include "platform/InputCodes.h"
 #include "controller/LevelBoard.h"
+#include "sandbox/SandboxBoard.h"
 #include "support/Headless.h"
+#include "support/PipelineDriver.h"
 #include "support/SoakSeed.h"
 #include "support/TileLedger.h"
 
@@ -26,23 +28,6 @@ constexpr int kPlaySpell = 450;
 constexpr int kRestBound = 1500;
 constexpr int kFairyDelay = 40;   // frames the stand-in fairy takes to restore a fruit
 
-// The board's tiles turned into lockers in diagonal stripes of the three styles: no group and
-// no move, so the board must find itself stuck and be shuffled.
-TBoardData stuckBoard(const TBoardData& board)
-{
-    TBoardData stuck = board;
-    for (int x = 1; x <= kBoardSize; ++x)
-        for (int y = 1; y <= kBoardSize; ++y) {
-            TTileObject& tile = stuck.At(x, y);
-            if (tile.Kind != okLocker && tile.Kind != okFruit) continue;
-            tile = TTileObject{};
-            tile.Kind = okLocker;
-            tile.LockerStyle = static_cast<std::uint8_t>((x + y) % 3 + 1);
-            tile.Content = static_cast<std::uint8_t>((x * 3 + y) % 3 + 1);
-        }
-    return stuck;
-}
-
 class PipelineSoak : public ::testing::TestWithParam<int> {
 protected:
     THeadless h;
@@ -57,6 +42,7 @@ TEST_P(PipelineSoak, RandomPlayKeepsEveryTileAccountedForAndComesToRest)
         const auto roll = [&](int n) { return game.Roll(n); };
 
         TLevelBoard rig(h.Images, TPlaySound());
+        TSandboxBoard dev(rig);   // frequent specials, and auto-play's moves
         TTileLedger ledger(rig);
         int landed = 0;
         int fallen = 0;
@@ -110,23 +96,17 @@ TEST_P(PipelineSoak, RandomPlayKeepsEveryTileAccountedForAndComesToRest)
         TPoint dragFrom;
         bool stuckThisSpell = false;
         const auto centre = [](TPoint t) { return TPoint{kBoardLeft + 46 * (t.X - 1) + 23, kBoardTop + 46 * (t.Y - 1) + 23}; };
-        // The controller's dispatch: board clicks wait while a blow, a blast or a shuffle is under way.
-        const auto mouseDown = [&](int x, int y, int button) {
-            if (rig.ClicksAllowed()) rig.Board.MouseDown(x, y, button);
-        };
         for (frame = 0; frame < kPlayFrames; ++frame) {
             if (dragFrom.X != 0) {
                 const int dir = roll(4);
-                const TPoint to = centre({dragFrom.X + (dir == 0) - (dir == 1), dragFrom.Y + (dir == 2) - (dir == 3)});
-                rig.Board.MouseMove(to.X, to.Y);
-                if (rig.Board.Dragging()) mouseDown(to.X, to.Y, kMouseLeft);
-                rig.Board.SetDragging(false);
+                rig.Input.DragTo({dragFrom.X + (dir == 0) - (dir == 1), dragFrom.Y + (dir == 2) - (dir == 3)});
+                rig.MouseUp(kMouseLeft);
                 dragFrom = {};
             } else if (frame % kSpell >= kPlaySpell) {
                 // A quiet spell: hints show, and now and then a board at rest is made stuck.
                 if (!stuckThisSpell && PipelineAtRest(rig)) {
                     stuckThisSpell = true;
-                    if (roll(2) == 0) rig.Board.LoadBoard(stuckBoard(rig.Board.Board()));
+                    if (roll(2) == 0) rig.Board.LoadBoard(StuckBoard(rig.Board.Board()));
                 }
             } else if (roll(3) == 0) {
                 stuckThisSpell = false;
@@ -134,15 +114,16 @@ TEST_P(PipelineSoak, RandomPlayKeepsEveryTileAccountedForAndComesToRest)
                 TGameBoard& board = rig.Board;
                 const int action = roll(20);
                 if (action < 9) {
-                    rig.AutoMove();   // the hint's pair, or now and then a special
+                    dev.AutoMove();   // the hint's pair, or now and then a special
                 } else if (action < 12) {
-                    mouseDown(centre(tile).X, centre(tile).Y, kMouseLeft);
+                    rig.ClickTile(tile);
                 } else if (action < 15) {
-                    board.SetDragging(true);
-                    mouseDown(centre(tile).X, centre(tile).Y, kMouseLeft);
+                    rig.Input.Press(tile, kMouseLeft);
                     dragFrom = tile;
                 } else if (action < 16) {
-                    mouseDown(roll(800), roll(600), roll(3));
+                    const int x = roll(800), y = roll(600), button = roll(3);
+                    rig.MouseDown(x, y, button);
+                    rig.MouseUp(button);
                 } else if (action < 17) {
                     if (board.CanHoldWeb(tile) && board.CountWebs() < 8) board.PutWeb(tile);
                 } else if (action < 18) {

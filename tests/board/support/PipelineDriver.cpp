@@ -9,12 +9,6 @@
 
 namespace {
 
-TPoint tileCentre(const TGameBoard& board, TPoint tile)
-{
-    return TPoint{board.Left + kTilePixels * (tile.X - 1) + kTilePixels / 2,
-                  board.Top + kTilePixels * (tile.Y - 1) + kTilePixels / 2};
-}
-
 bool isFlowerOrTool(const TTileObject& tile)
 {
     return tile.Content == kFlower || tile.Content == kMagicKey || tile.Content == kBroom || tile.Content == kAerosol;
@@ -24,7 +18,9 @@ bool isFlowerOrTool(const TTileObject& tile)
 
 TPipelineDriver::TPipelineDriver(TGameBoard& board)
     : board_(board)
+    , input_(board)
 {
+    input_.ClicksAllowed = [this] { return !BoardEffectsBusy(); };
     board_.OnSwapEffectRequest = [this](TGameBoard&, TSwappedObjectsData data, bool matchOccurs) {
         Swaps.push_back({data, matchOccurs});
         effects_.push_back({TEffectKind::Swap, drawDelay(), data, matchOccurs, {}});
@@ -179,23 +175,17 @@ void TPipelineDriver::finish(const TEffect& effect)
 
 void TPipelineDriver::Press(TPoint tile)
 {
-    buttonDown_ = true;
-    board_.SetDragging(true);
-    const TPoint at = tileCentre(board_, tile);
-    if (!BoardEffectsBusy()) board_.MouseDown(at.X, at.Y, kMouseLeft);
+    input_.Press(tile, kMouseLeft);
 }
 
 void TPipelineDriver::MoveTo(TPoint tile)
 {
-    const TPoint at = tileCentre(board_, tile);
-    board_.MouseMove(at.X, at.Y);
-    if (buttonDown_ && board_.Dragging() && !BoardEffectsBusy()) board_.MouseDown(at.X, at.Y, kMouseLeft);
+    input_.DragTo(tile);
 }
 
 void TPipelineDriver::Release()
 {
-    buttonDown_ = false;
-    board_.SetDragging(false);
+    input_.MouseUp(kMouseLeft);
 }
 
 namespace {
@@ -261,6 +251,34 @@ TBoardData BoardFromAscii(const std::vector<const char*>& rows)
             board.At(x, y) = cellFromText(x <= static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(x - 1)] : "--", x, y);
     }
     return board;
+}
+
+TBoardData BoardWithoutMove(TTileObjectKind kind)
+{
+    TBoardData data;
+    for (int x = 1; x <= kBoardSize; ++x)
+        for (int y = 1; y <= kBoardSize; ++y) {
+            TTileObject& tile = data.At(x, y);
+            tile.Kind = kind;
+            tile.LockerStyle = static_cast<std::uint8_t>((x + y) % 3 + 1);
+            tile.Content = kind == okFruit ? tile.LockerStyle : 1;
+        }
+    return data;
+}
+
+TBoardData StuckBoard(const TBoardData& board)
+{
+    TBoardData stuck = board;
+    for (int x = 1; x <= kBoardSize; ++x)
+        for (int y = 1; y <= kBoardSize; ++y) {
+            TTileObject& tile = stuck.At(x, y);
+            if (tile.Kind != okLocker && tile.Kind != okFruit) continue;
+            tile = TTileObject{};
+            tile.Kind = okLocker;
+            tile.LockerStyle = static_cast<std::uint8_t>((x + y) % 3 + 1);
+            tile.Content = static_cast<std::uint8_t>((x * 3 + y) % 3 + 1);
+        }
+    return stuck;
 }
 
 TSimpleObjectArray MaskFromAscii(const std::vector<const char*>& rows)

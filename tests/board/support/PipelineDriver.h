@@ -5,6 +5,7 @@
 // tests and benchmarks.
 #pragma once
 
+#include "board/BoardInput.h"
 #include "board/GameBoardClass.h"
 
 #include <cstdint>
@@ -37,11 +38,9 @@ public:
     void Press(TPoint tile);     // button down: dragging starts, then a click
     void MoveTo(TPoint tile);    // while dragging, a move acts as another click
     void Release();              // button up: dragging ends
-    void Click(TPoint tile)
-    {
-        Press(tile);
-        Release();
-    }
+    void Click(TPoint tile) { input_.Click(tile); }
+    // The player's move as the board finds it; false when there was none or clicks waited.
+    bool PlayMove() { return input_.Play(FindMove(board_)); }
 
     // What the board asked for, in order.
     struct TSwapRequest {
@@ -75,7 +74,7 @@ private:
     std::mt19937_64 delays_{1};
     int minDelay_ = 1;
     int maxDelay_ = 1;
-    bool buttonDown_ = false;
+    TBoardInput input_;
     bool shufflePending_ = false;
 };
 
@@ -85,5 +84,11 @@ private:
 // Rows or cells left out (or "--") are fruits of colours 3..6 laid out so that no group forms;
 // lockers hide the colour their cell would have had, so opening them makes no group either.
 TBoardData BoardFromAscii(const std::vector<const char*>& rows);
+// Every place a tile of `kind` in diagonal stripes of three keys (locker styles, or fruit
+// colours 1..3): no group, and no swap anywhere makes one.
+TBoardData BoardWithoutMove(TTileObjectKind kind = okLocker);
+// The lockers and fruits of `board` turned into lockers in those stripes, the slots and holes
+// kept: the board must find itself stuck and be shuffled.
+TBoardData StuckBoard(const TBoardData& board);
 // A mask written the same way: "X" marks a tile, anything else does not.
 TSimpleObjectArray MaskFromAscii(const std::vector<const char*>& rows);
