@@ -70,11 +70,7 @@ public:
         }
         awayFrames_ = 0;
         if (++sinceMove_ < 10 || !level.Board.AtRest()) return;
-        TPoint a, b;
-        if (!level.Board.Board.FindHint(a, b)) return;
-        sinceMove_ = 0;
-        level.Board.ClickTile(a);
-        level.Board.ClickTile(b);
+        if (level.Board.PlayMove()) sinceMove_ = 0;
     }
 
     TFormMain& Form() { return *form_; }

@@ -524,7 +524,7 @@ private:
     void leaveRunningLevel();
     void levelNextDestination();
     void restartLevel();
-    bool boardTakesClicks(int button) const;
+    bool boardGateOpen() const;
     void drawLevelBackground();
     void drawBoardLayer();
     void drawMetersLayer();

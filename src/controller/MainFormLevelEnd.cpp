@@ -70,6 +70,7 @@ void TFormMain::lockersAboutToSpread()
 
 void TFormMain::lockersGone()
 {
+    // Only a won board's end leads to the result; a lost one waits for its question.
     if (scene_.Value() != gsRoundClear) return;
     setScene(gsStageResult);
     level_->ResultWindow.Show();

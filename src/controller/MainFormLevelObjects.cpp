@@ -46,12 +46,13 @@ void TFormMain::wireLevelObjects()
     scoring.OnBestTimeQuestion = [this](int& bestTime) { bestTime = levelDots_->SelBestTime(); };
 
     TLevelBoard& board = level.Board;
-    board.Filler.OnFinish = [this](TLockerFiller&) { fillerFinished(); };
+    board.OnIntroFinished = [this] { fillerFinished(); };
     board.Away.OnAboutSpreading = [this](TLockersAwayEffect&) { lockersAboutToSpread(); };
-    board.Away.OnFinished = [this](TLockersAwayEffect&) { lockersGone(); };
+    // The won board's lockers have flown away (a lost board's end waits for the question).
+    board.OnBoardGone = [this] { lockersGone(); };
     board.Lost.OnTimeForDialogWindow = [this](TLostBoardEffect&) { lostBoardAsksForDialog(); };
-    // A won or lost board stays gone: what follows is the level flow's.
-    board.OnBoardGone = [] {};
+    board.ClicksGate = [this] { return boardGateOpen(); };
+    board.Input.DragsAllowed = [this] { return !guidedClicksActive(); };
     board.Pipeline.OnNoMoreMovesFound = [this] { noMoreMoves(); };
     board.Pipeline.OnShuffleStarting = [this] { level_->Frames.FlyOut(); };
     board.Pipeline.OnShuffleFinished = [this] { level_->Frames.FlyIn(); };

@@ -16,7 +16,7 @@ struct TFormMain::TLevelLayer {
 // The level picture, back to front. Rows without a routine are the places of objects still to
 // come, so they slot in where they belong.
 const std::array<TFormMain::TLevelLayer, 25> TFormMain::levelLayers_ = {{
-    {"pulse of the specials (stepped by the level board in its frame)", nullptr},
+    {"pulse of the specials (stepped by the level board as its frame begins)", nullptr},
     {"money panel slide", &TFormMain::updateLevelMoneyPanel},
     {"island background", &TFormMain::drawLevelBackground},
     {"bounce dust and small fairies, layer 1", nullptr},
@@ -142,38 +142,37 @@ void TFormMain::drawScreenDustLayer() { screenDust_->Frame(); }
 
 // ---- The player's mouse ----
 
-// The board gets a click only while no tool is carried or busy, no blow, blast or shuffle
-// is under way, the board can be seen, and the guided clicks (when on) point at the tile.
-bool TFormMain::boardTakesClicks(int button) const
+// The controller's side of the board's gate (the board adds its own blows, blasts and
+// shuffles): no tool carried or busy, the board to be seen, and the guided clicks, when on,
+// pointing at the tile.
+bool TFormMain::boardGateOpen() const
 {
-    const bool guided = guidedClicksActive();
-    if (guided && (!guidedClickOnTarget() || button == kMouseRight)) return false;
-    return !toolCarriedOrBusy() && !level_->Board.Pipeline.BoardEffectsBusy() && !state_.Paused;
+    if (guidedClicksActive() && !guidedClickOnTarget()) return false;
+    return !toolCarriedOrBusy() && !state_.Paused;
 }
 
 void TFormMain::MainGameMouseDown(int x, int y, int button)
 {
-    TGameBoard& board = level_->Board.Board;
-    if (!guidedClicksActive() && button == kMouseLeft) board.SetDragging(true);
     if (comment_->CommentType() == coGo && comment_->IsWaving()) comment_->FinishWaving();
     level_->MenuButton.MouseDown(x, y, button);
     levelHelpersMouseDown(x, y, button);
-    if (scene_.Value() == gsMainGame && boardTakesClicks(button)) board.MouseDown(x, y, button);
+    if (scene_.Value() != gsMainGame) return;
+    // While the clicks are guided, the right button would clear the selection they lead to.
+    if (guidedClicksActive() && button == kMouseRight) return;
+    level_->Board.MouseDown(x, y, button);
 }
 
 void TFormMain::MainGameMouseMove(int x, int y)
 {
-    TGameBoard& board = level_->Board.Board;
     level_->MenuButton.MouseMove(x, y, cursorToShow_);
     levelHelpersMouseMove(x, y);
-    if (!toolCarriedOrBusy()) board.MouseMove(x, y);
-    // Dragging over a neighbour acts as the second click of a swap.
-    if (board.Dragging() && boardTakesClicks(kMouseLeft)) board.MouseDown(x, y, kMouseLeft);
+    // Dragging over a neighbour acts as the second click of a swap, through the gate.
+    if (!toolCarriedOrBusy()) level_->Board.MouseMove(x, y);
 }
 
 void TFormMain::MainGameMouseUp(int x, int y, int button)
 {
-    level_->Board.Board.SetDragging(false);
+    level_->Board.MouseUp(button);
     level_->MenuButton.MouseUp(x, y, button);
     levelHelpersMouseUp(x, y, button);
 }

@@ -129,13 +129,9 @@ void TFormMain::requestLevelMusic()
     }
 }
 
-// The lockers have dropped in: the board shows and its frames fly in.
+// The lockers have dropped in and the board shows: its frames fly in.
 void TFormMain::fillerFinished()
 {
-    TLevelBoard& board = level_->Board;
-    board.Board.CanDraw = true;
-    board.Board.LockerCheck();
-    board.Board.FruitGroupCheck();
     level_->Frames.FlyIn();
     levelHelpersFillerFinished();
 }
