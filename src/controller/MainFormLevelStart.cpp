@@ -10,7 +10,6 @@
 namespace {
 
 constexpr int kIslandOneBoost = 15;   // one in 15: the feature a first-island level introduces
-constexpr int kIslandOneWebBoost = 6;
 
 // How long the objective panel stays, by island and level.
 int objectiveInfoMs(int island, int level)
@@ -111,9 +110,8 @@ void TFormMain::applyIslandOneBoosts(int level)
     case 9: board.OneHammerEveryProb = kIslandOneBoost; break;
     default: break;
     }
-    // The pests' boosts (level 4 the spiders' interval, 5 their webs at one in
-    // kIslandOneWebBoost, 7 the worms' interval) go with the pests.
-    (void)kIslandOneWebBoost;
+    // The pests' boosts (level 4 the spiders' interval of 20 fruits, 5 their webs at one in 6,
+    // 7 the worms' interval of 20) come with the pests.
 }
 
 void TFormMain::requestLevelMusic()

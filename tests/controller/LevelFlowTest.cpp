@@ -698,6 +698,19 @@ TEST_F(LevelFlow, EachObjectiveHasItsMusicAndTheClockItsWarnings)
     EXPECT_EQ(form->MainComment().CommentType(), coTimeUp);
 }
 
+TEST_F(LevelFlow, TheFirstIslandsLevelsBringInTheirFeatureWhateverTheFileSays)
+{
+    StartOnMenu();
+    const auto prob = [&](int TGameBoard::*field) { return Level().Board.Board.*field; };
+    ASSERT_TRUE(form->StartLevel(1, 1));
+    EXPECT_EQ(prob(&TGameBoard::OneUniFruitEveryProb), 15);
+    ASSERT_TRUE(form->StartLevel(1, 2));
+    EXPECT_EQ(prob(&TGameBoard::OneFruitBombEveryProb), 15);
+    EXPECT_EQ(prob(&TGameBoard::OneUniFruitEveryProb), TLevelData{}.UniFruitProb) << "level 1's boost stays there";
+    ASSERT_TRUE(form->StartLevel(1, 5));
+    EXPECT_EQ(prob(&TGameBoard::OneBroomEveryProb), 15);
+}
+
 TEST_F(LevelFlow, TheCommentsAreConfiguredForTheirJobs)
 {
     StartOnMenu();
