@@ -1,7 +1,8 @@
 // A level of the real game on the headless renderer, played by a script: the first level on
 // the generated data, a move whenever the board rests, the level started again whenever it
 // ends. The whole frame, its logic alone (on a one-pixel screen nothing is filled), and a
-// yardstick frame drawing the island's background and as many sprites in all by hand.
+// yardstick frame drawing the island's background, the side panel and as many board-sized
+// sprites in all by hand.
 #include "controller/MainForm.h"
 #include "engine/ImageTable.h"
 #include "engine/OmegaScreen.h"
@@ -133,7 +134,7 @@ void BM_LevelLogic(benchmark::State& state)
     gLogicMs = millisecondsSince(start) / static_cast<double>(state.iterations());
 }
 
-// The island's background, then small sprites up to the level's count.
+// The island's background and the side panel, then tiles of the board up to the level's count.
 void BM_LevelYardstick(benchmark::State& state)
 {
     TLevelRig rig(800, 600);
@@ -149,8 +150,8 @@ void BM_LevelYardstick(benchmark::State& state)
         images.DrawSmooth(Img("GameBG1"), 0, 0, 0, 0, 0, 1, 1, 255, 255, 255, 255, 0);
         images.DrawSmooth(Img("LeftPanel"), 0, 0, 0, 0, 0, 1, 1, 255, 255, 255, 255, 0);
         for (int i = screen.SpritesDrawn(); i < count; ++i)
-            images.DrawSmooth(Img("ScreenDustEffect"), (i * 37) % 780, (i * 53) % 580, 0, 0, 0, 1, 1, 255, 255, 255,
-                              200, i % 3);
+            images.DrawSmooth(Img("FruitsInside"), kBoardLeft + (i * 46) % 460, kBoardTop + (i / 10 * 46) % 460, 0, 0,
+                              0, 1, 1, 255, 255, 255, 255, i % 5);
         drawn = screen.SpritesDrawn();
         screen.EndScene();
     }
