@@ -175,7 +175,10 @@ struct TDrag {
 
 class TMonkey {
 public:
-    explicit TMonkey(const TMonkeyRun& run) : run_(run), seed_(run.Seed) {}
+    explicit TMonkey(const TMonkeyRun& run) : run_(run), seed_(run.Seed)
+    {
+        if (run.Seed % 2 != 0) savedPlayerWithProgress();
+    }
 
     TMonkeyResult Run()
     {
@@ -194,6 +197,33 @@ public:
 
 private:
     int roll(int n) { return seed_.Roll(n); }
+
+    // Odd seeds start on the saves of a player well into the first island, so level selection
+    // is there to be reached; even seeds start on nothing, with the first player to add.
+    void savedPlayerWithProgress()
+    {
+        const std::string folder = kSaveFolder;
+        saves_.Folders.insert("/saves");
+        saves_.Folders.insert(folder.substr(0, folder.size() - 1));
+        TNameSlots names{};
+        names[0] = "ANNA";
+        saves_.Files[folder + "Names.dat"] = EncodeNames(names);
+        TOptionValues options;
+        options.PlayerIndex = 1;
+        options.FullScreen = false;
+        saves_.Files[folder + "Options.dat"] = EncodeOptions(options);
+        TPlayerRecord record = NewPlayerRecord();
+        record.RelaxedMode = rmNo;
+        record.IslandUnlocked = {true, true, false, false, false, true};
+        record.LastSelectedLevels = {4, 1, 1, 1, 1};
+        for (int level = 0; level < 5; ++level) record.BestTimes[0][static_cast<std::size_t>(level)] = 60 + level;
+        saves_.Files[folder + "ANNA.sav"] = EncodePlayerRecord(record);
+    }
+
+    bool quitQuestionOpen() const
+    {
+        return form_->Scene() == gsConfirmWindow && form_->Menus().Confirm.MessageKind() == kQuitGameQuestion;
+    }
 
     void start()
     {
@@ -267,7 +297,10 @@ private:
             form_->MouseMove(x, y);
             form_->MouseDown(kMouseLeft, x, y);
         } else if (what < 88) {
-            form_->KeyPress(key());
+            char pressed = key();
+            // Enter and Space answer yes as well; to the quit question only now and then.
+            if (quitQuestionOpen() && (pressed == kKeyReturn || pressed == ' ') && roll(8) != 0) pressed = kKeyEscape;
+            form_->KeyPress(pressed);
         } else if (what < 93) {
             form_->MouseMove(roll(kScreenWidth), roll(kScreenHeight));
         } else if (what < 96) {
@@ -276,7 +309,8 @@ private:
         } else if (what < 99) {
             form_->FocusLost();
             focusBackIn_ = 1 + roll(60);
-        } else {
+        } else if (roll(10) == 0) {
+            // Outside a level the window's close button ends the game at once.
             form_->CloseRequested();
         }
     }

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kFramesPerSeed = 15000;
+constexpr int kFramesPerSeed = 30000;
 
 class MonkeySoak : public ::testing::TestWithParam<int> {};
 
