@@ -246,7 +246,8 @@ private:
             .RequireWholeInstallation = true,
         });
         lastEntered_ = gsCompanyLogos;
-        if (!form_->FormCreate()) return fail("the game did not start");
+        if (!form_->FormCreate())
+            return fail("the game did not start" + (messages_.empty() ? std::string() : ": " + messages_.front()));
         form_->FormShow();
         stillFrames_ = 0;
         sceneFrames_ = 0;
