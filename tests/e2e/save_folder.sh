@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # The save folder cannot take what the game writes: mounted read-only, or on a full disk.
-# A first start leaves the four save files; the second run changes an option (so every file
+# The four save files of a first start are there; the game changes an option (so every file
 # it would write differs) and exits. The player is told that saving failed, the game ends
-# well, and the files are exactly those of the first run: none lost, none cut short, no
+# well, and the files are exactly as they were: none lost, none cut short, no
 # half-written file left behind.
 #   save_folder.sh GAME WALKS_DIR readonly|full
 source "$2/walk-lib.sh"
 walk_private_mounts "$@"
 mode=$3
 walk_start_display 1024x768
-walk_run "$1" "$2/first_start.walk"
+walk_lay_first_start_saves "$2"
 walk_snapshot_saves before
 
 case $mode in

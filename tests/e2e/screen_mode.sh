@@ -6,7 +6,7 @@
 #   screen_mode.sh GAME WALKS_DIR
 source "$2/walk-lib.sh"
 walk_start_display 1024x768
-walk_run "$1" "$2/first_start.walk"
+walk_lay_first_start_saves "$2"
 
 # SDL's disk driver plays the sound into a file, in real time: what the player would hear.
 export SDL_DISKAUDIOFILE=$walk_work/sound.raw

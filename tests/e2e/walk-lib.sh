@@ -168,3 +168,13 @@ walk_expect_window_size() {
   done
   echo "FAIL: the game's window is ${size:-not there}, expected $1"; xwininfo -root -tree; exit 1
 }
+
+# walk_lay_first_start_saves WALKS_DIR: the save folder as the first-start walk leaves it
+# (the player JÜRGEN, full screen, the checked bytes of first_start.sh), without walking it.
+walk_lay_first_start_saves() {
+  mkdir -p "$walk_saves"
+  printf '\x01\x01\x00\x00\x50\x00\x00\x00\x46\x00\x00\x00\x01\x01\x00\x00' >"$walk_saves/Options.dat"
+  { printf '\x06\x4a\xdc\x52\x47\x45\x4e'; head -c 95 /dev/zero; } >"$walk_saves/Names.dat"
+  cp "$1/expected/HighScores.dat" "$walk_saves/HighScores.dat"
+  cp "$1/expected/new-player.sav" "$walk_saves/JÜRGEN.sav"
+}
