@@ -27,12 +27,16 @@ case $case in
   *) echo "unknown case $case"; exit 2 ;;
 esac
 
-walk_play "$shadow/verdalune" "$walks/${WALK_SCRIPT:-first_start.walk}"
+# A game that must end is walked as at a first start; one that goes on, to the splash and out.
+walk=first_start.walk
+[ "$ends" = yes ] || walk=to_splash.walk
+walk_play "$shadow/verdalune" "$walks/$walk"
 if [ "$ends" = yes ]; then
   [ "$walk_exit" != 0 ] && [ "$walk_exit" != 3 ] && [ "$walk_exit" -lt 124 ] ||
     { echo "FAIL: the game ended with $walk_exit:"; cat "$walk_work/game.log"; exit 1; }
 else
   [ "$walk_exit" = 0 ] || { echo "FAIL: the game ended with $walk_exit:"; cat "$walk_work/game.log"; exit 1; }
+  walk_expect_scenes gsCompanyLogos gsSplash
 fi
 walk_expect_message "$file" "game_data"
 grep -q "ERROR: AddressSanitizer\|runtime error" "$walk_work/game.log" && { cat "$walk_work/game.log"; exit 1; }
