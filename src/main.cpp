@@ -55,6 +55,18 @@ int answerCommandLine(int argc, char** argv)
     return 2;
 }
 
+// What the player must know, in a message box. End-to-end tests set VERDALUNE_MESSAGE_LOG:
+// a box would wait for an answer nobody gives, so the text goes to that file instead.
+void tellPlayer(const std::string& message)
+{
+    if (const auto log = EnvironmentValue("VERDALUNE_MESSAGE_LOG")) {
+        std::fprintf(stderr, "Verdalune: %s\n", message.c_str());
+        std::ofstream(*log, std::ios::app) << message << "\n--\n";
+        return;
+    }
+    ShowMessage("Verdalune", message, TMessageKind::Error);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -101,15 +113,16 @@ int main(int argc, char** argv)
         .SaveFiles = saveFiles,
         .Environment = EnvironmentValue,
         .ProgramFolder = GameDataFolder(),
-        .ShowMessage = [](const std::string& message) { ShowMessage("Verdalune", message, TMessageKind::Error); },
+        .ShowMessage = tellPlayer,
         .Window = &formWindow,
         .SceneEntered = sceneEntered,
+        .RequireWholeInstallation = true,
     };
     TFormMain form(context);
     try {
         if (!form.FormCreate()) return 1;
     } catch (const TFileError& error) {
-        ShowMessage("Verdalune", error.what(), TMessageKind::Error);
+        tellPlayer(error.what());
         return 1;
     }
     sceneEntered(form.Scene());
@@ -126,6 +139,7 @@ int main(int argc, char** argv)
         exitCode = 1;
     }
     form.FormClose();
+    if (form.EndedForInstallationFault()) return 1;
     if (TInputScript* script = window->Script(); script && !script->Failure().empty()) {
         std::fprintf(stderr, "Verdalune: %s\n", script->Failure().c_str());
         return 3;

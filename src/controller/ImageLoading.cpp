@@ -184,3 +184,9 @@ void TImageLoader::FreeStoryPictures(int strip, int pictureCount)
 {
     for (int k = 1; k <= pictureCount; ++k) images_.Free(StoryPictureName(strip, k));
 }
+
+std::string InstallationFaultMessage(const std::string& what)
+{
+    return what + "\n\nThe game's data is damaged or incomplete. Generate it again by building the target game_data "
+                  "(cmake --build <build folder> --target game_data), or run ./play.sh again.";
+}

@@ -37,6 +37,9 @@ public:
     using TFileError::TFileError;
 };
 
+// What the player is told about such a picture: the fault, and how to make the data again.
+std::string InstallationFaultMessage(const std::string& what);
+
 // The group that loads a folder of the image table; the late backgrounds belong to the main
 // group, loaded late.
 TImageGroupKind LoadGroupOf(TImageFolder folder);

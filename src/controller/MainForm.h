@@ -94,6 +94,9 @@ struct TFormMainContext {
     TFormWindow* Window = nullptr;   // none in headless runs
     std::ostream* ErrorLog = nullptr;   // where faults caught at a boundary are reported
     std::function<void(TGameSceneValues scene)> SceneEntered = nullptr;   // end-to-end tests follow the scenes
+    // Every picture and level the game ships must be there: one missing is told at start-up
+    // (pictures) or as the levels are read. Off for test installations that ship a few.
+    bool RequireWholeInstallation = false;
 };
 
 // The controller's own state besides its objects.
@@ -159,8 +162,9 @@ public:
     TFormMain(const TFormMain&) = delete;
     TFormMain& operator=(const TFormMain&) = delete;
 
-    // Start-up. False when the game cannot go on (no home for the saves): the message has
-    // been shown and the program should end. Throws TFileError when the game's data is missing.
+    // Start-up. False when the game cannot go on (no home for the saves, a picture of the
+    // installation that cannot be loaded): the message has been shown and the program should
+    // end. Throws TFileError when the game's data is missing.
     bool FormCreate();
     void FormShow();          // frames start
     // Saves and stops; once only, however the game ends.
@@ -206,6 +210,9 @@ public:
     TFormMainEntryPoints EntryPoints;
 
     const bool& KeepRunning() const { return keepRunning_; }
+    // The game ended because a picture of its installation could not be loaded: a failure,
+    // however orderly the end.
+    bool EndedForInstallationFault() const { return endedForInstallationFault_; }
     TOmegaTimer& OmegaTimer1() { return timer_; }
     TOmegaImageList& OmegaImageList1() { return images_; }
     const TControllerState& State() const { return state_; }
@@ -257,6 +264,7 @@ private:
     // Start-up.
     void initFolders();
     void checkDataFolder() const;
+    void checkEveryPictureInstalled() const;
     void createComponents();
     void wireMenus();
     void registerRecordOwners();
@@ -587,6 +595,7 @@ private:
     TOmegaTimer timer_;
     TControllerState state_;
     bool keepRunning_ = true;
+    bool endedForInstallationFault_ = false;
     bool closed_ = false;
     int framesRun_ = 0;
     int cursorToShow_ = 0;

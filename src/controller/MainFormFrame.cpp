@@ -33,10 +33,8 @@ void TFormMain::endForInstallationFault(const std::string& what)
     // it should. The player is told which and how to mend it, and nothing is lost.
     if (!keepRunning_) return;
     keepRunning_ = false;
-    if (context_.ShowMessage)
-        context_.ShowMessage(what + "\n\nThe game's data is damaged or incomplete. Generate it again by building the "
-                                    "target game_data (cmake --build <build folder> --target game_data), or run "
-                                    "./play.sh again.\nYour progress has been saved.");
+    endedForInstallationFault_ = true;
+    if (context_.ShowMessage) context_.ShowMessage(InstallationFaultMessage(what) + "\nYour progress has been saved.");
     FormClose();
 }
 

@@ -4,7 +4,9 @@
 #include "MainForm.h"
 
 #include "LevelScoring.h"
+#include "board/LevelFileClass.h"
 #include "engine/ImageTable.h"
+#include "platform/Files.h"
 
 namespace {
 
@@ -101,7 +103,14 @@ void TFormMain::registerProgressOwners()
 
 void TFormMain::readLevelHeaders()
 {
-    const std::vector<std::string> unreadable = levelDots_->ReadLevels(programFolder_ + "Levels/");
+    std::vector<std::string> unreadable = levelDots_->ReadLevels(programFolder_ + "Levels/");
+    if (context_.RequireWholeInstallation)
+        for (int island = 1; island <= kLevelIslandCount; ++island)
+            for (int level = 1; level <= static_cast<int>(DotPlacesOf(island).size()); ++level)
+                if (!levelDots_->Dot(island, level).Exists)
+                    if (const std::string path = LevelFileName(programFolder_ + "Levels/", island, level);
+                        !FileExists(path))
+                        unreadable.push_back("level file " + path + ": missing");
     if (unreadable.empty() || !context_.ShowMessage) return;
     std::string message = "These levels could not be read and are left out:\n";
     for (const std::string& fault : unreadable) message += "\n" + fault;

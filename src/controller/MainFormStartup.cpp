@@ -41,6 +41,24 @@ void TFormMain::checkDataFolder() const
                          "(cmake --build <build folder> --target game_data).");
 }
 
+void TFormMain::checkEveryPictureInstalled() const
+{
+    // The pictures are loaded by listing their folders, so one that went missing would only
+    // leave a gap on the screen; the player is told instead, as for a damaged one.
+    if (!context_.RequireWholeInstallation) return;
+    std::vector<std::string> missing;
+    for (const TImageRow& row : ImageTableRows()) {
+        if (!row.Drawn) continue;
+        const std::string path = programFolder_ + std::string(ImageFolderPath(row.Folder)) + std::string(row.Name) +
+                                 std::string(ImageFileExtension(row.FileType));
+        if (!FileExists(path)) missing.push_back(path);
+    }
+    if (missing.empty()) return;
+    std::string what = "The picture " + missing.front() + " is missing";
+    if (missing.size() > 1) what += " (and " + std::to_string(missing.size() - 1) + " more)";
+    throw TInstallationImageError(what + ".");
+}
+
 bool TFormMain::FormCreate()
 {
     initFolders();
@@ -52,8 +70,15 @@ bool TFormMain::FormCreate()
     checkDataFolder();
 
     loader_ = std::make_unique<TImageLoader>(images_, tiles_, loadedImages_, programFolder_, saveFolder_);
-    loader_->LoadFolderJpegs(igLogo);
-    loader_->LoadFolderJpegsAndPngs(igStory);
+    try {
+        checkEveryPictureInstalled();
+        loader_->LoadFolderJpegs(igLogo);
+        loader_->LoadFolderJpegsAndPngs(igStory);
+    } catch (const TInstallationImageError& error) {
+        endedForInstallationFault_ = true;
+        if (context_.ShowMessage) context_.ShowMessage(InstallationFaultMessage(error.what()));
+        return false;
+    }
 
     createComponents();
     // Only now has every feature registered its block: a new player starts as they all start.

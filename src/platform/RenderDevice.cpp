@@ -132,8 +132,9 @@ void TRenderDevice::DrawQuad(TDeviceTexture& texture, const TQuadVertex (&corner
         vertices[i].color = toSdlColor(corners[i].Color);
         vertices[i].tex_coord = SDL_FPoint{corners[i].U / texelWidth, corners[i].V / texelHeight};
     }
-    // SDL's software rasteriser fails on corners far outside the target (the iris overlay is
-    // scaled up to 28 times): such a quad is cut to the screen first, which shows the same.
+    // SDL's software rasteriser reads beyond its buffers on triangles that reach past the
+    // target (the iris overlay, turned and scaled up to 28 times): such a quad is cut to the
+    // screen first, which shows the same.
     if (farOutside(vertices, count)) count = clipToScreen(vertices, count);
     if (count < 3) return;
     int indices[3 * (kMaxClippedCorners - 2)];
@@ -147,7 +148,8 @@ void TRenderDevice::DrawQuad(TDeviceTexture& texture, const TQuadVertex (&corner
 
 bool TRenderDevice::farOutside(const SDL_Vertex* vertices, int count) const
 {
-    constexpr float kMargin = 512;
+    // Even a few hundred pixels beyond the edge were enough for a turned quad to crash it.
+    constexpr float kMargin = 0;
     for (int i = 0; i < count; ++i) {
         const SDL_FPoint p = vertices[i].position;
         if (p.x < -kMargin || p.y < -kMargin || p.x > width_ + kMargin || p.y > height_ + kMargin) return true;

@@ -28,6 +28,9 @@ class Helpers : public ::testing::Test {
 protected:
     Helpers()
     {
+        // The board deals its contents from the clock; a fixed one deals the same board on
+        // every run, so a test cannot pass or fail by the deal.
+        SetRandomClock([] { return std::uint64_t{3}; });
         RandomSeed(3);
         const TPlaySound record([this](const std::string& name) { sounds.push_back(name); });
         helpers.SetPlaySound(record);
@@ -37,6 +40,7 @@ protected:
         rig.Deal(board());
         settle();
     }
+    ~Helpers() override { SetRandomClock(nullptr); }
     // Lockers in the upper half, open fruits in the lower, contents dealt at random.
     static TBoardData board()
     {

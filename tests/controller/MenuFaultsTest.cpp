@@ -195,6 +195,7 @@ TEST_F(MenuFaults, ABrokenBackgroundEndsTheGameAfterSaving)
     Start(broken.string() + "/");
     ThroughTheSplash();
     ASSERT_GT(RunUntil([&] { return !form->KeepRunning(); }), 0);
+    EXPECT_TRUE(form->EndedForInstallationFault()) << "the program ends with an error";
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("ElowaIslandBG.jpg"), std::string::npos) << messages[0];
     EXPECT_NE(messages[0].find("game_data"), std::string::npos) << messages[0];
@@ -204,6 +205,48 @@ TEST_F(MenuFaults, ABrokenBackgroundEndsTheGameAfterSaving)
     EXPECT_TRUE(errors.str().empty()) << errors.str();
     form.reset();
     fs::remove_all(broken);
+}
+
+// A logo is read before anything else: one that cannot be decoded stops the start-up with the
+// same message, rather than escaping as an error that tells the player nothing of the remedy.
+TEST_F(MenuFaults, ABrokenLogoStopsTheStartWithTheRemedy)
+{
+    const fs::path broken = fs::temp_directory_path() / ("verdalune-broken-logo-" + std::to_string(::getpid()));
+    fs::remove_all(broken);
+    fs::copy(MenuInstallationFolder(), broken, fs::copy_options::recursive);
+    std::ofstream(broken / "Images" / "Logo" / "CompanyLogo1.jpg", std::ios::binary | std::ios::trunc) << "cut";
+    form = std::make_unique<TFormMain>(TFormMainContext{
+        .Screen = headless.Screen, .Clock = clock, .Audio = audio, .SaveFiles = saves,
+        .Environment = [](const std::string&) -> std::optional<std::string> { return "/saves"; },
+        .ProgramFolder = broken.string() + "/",
+        .ShowMessage = [this](const std::string& message) { messages.push_back(message); }, .Window = &window,
+        .ErrorLog = &errors});
+    EXPECT_FALSE(form->FormCreate());
+    EXPECT_TRUE(form->EndedForInstallationFault());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("CompanyLogo1.jpg"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("game_data"), std::string::npos) << messages[0];
+    form.reset();
+    fs::remove_all(broken);
+}
+
+// The pictures are loaded by listing their folders: where the whole installation is asked for
+// (the game always asks), one missing is told at start-up like a damaged one, not left as a
+// gap on the screen. This small installation ships only the menus' pictures.
+TEST_F(MenuFaults, AMissingPictureStopsTheStartWhereTheWholeInstallationIsAsked)
+{
+    form = std::make_unique<TFormMain>(TFormMainContext{
+        .Screen = headless.Screen, .Clock = clock, .Audio = audio, .SaveFiles = saves,
+        .Environment = [](const std::string&) -> std::optional<std::string> { return "/saves"; },
+        .ProgramFolder = MenuInstallationFolder(),
+        .ShowMessage = [this](const std::string& message) { messages.push_back(message); }, .Window = &window,
+        .ErrorLog = &errors, .RequireWholeInstallation = true});
+    EXPECT_FALSE(form->FormCreate());
+    EXPECT_TRUE(form->EndedForInstallationFault());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find(MenuInstallationFolder() + "Images/"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("is missing (and "), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("game_data"), std::string::npos) << messages[0];
 }
 
 }  // namespace

@@ -9,13 +9,22 @@ walk_skip_or_fail() {
   echo "SKIP: $1"; exit 77
 }
 
+walk_mounts=()
+walk_clean_up() {
+  kill "$walk_xvfb" 2>/dev/null || true
+  wait "$walk_xvfb" 2>/dev/null || true
+  local mount
+  for mount in "${walk_mounts[@]}"; do umount "$mount" 2>/dev/null || true; done
+  rm -rf "$walk_work"
+}
+
 # walk_start_display WIDTHxHEIGHT: starts Xvfb on a free display and exports DISPLAY.
 walk_start_display() {
   command -v Xvfb >/dev/null || walk_skip_or_fail "no Xvfb (scripts/deps.sh installs it)"
   walk_work=$(mktemp -d)
   Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset >"$walk_work/xvfb.log" 2>&1 3>"$walk_work/display" &
   walk_xvfb=$!
-  trap 'kill "$walk_xvfb" 2>/dev/null || true; wait "$walk_xvfb" 2>/dev/null || true; rm -rf "$walk_work"' EXIT
+  trap walk_clean_up EXIT
   for _ in $(seq 100); do
     [ -s "$walk_work/display" ] && break
     kill -0 "$walk_xvfb" 2>/dev/null || break
@@ -28,16 +37,40 @@ walk_start_display() {
   walk_saves="$XDG_DATA_HOME/Verdalune DE"
 }
 
-# walk_run GAME SCRIPT: plays the script into the game and waits for it to end by itself.
-walk_run() {
+# walk_play GAME SCRIPT: plays the script into the game and waits for it to end by itself;
+# its exit code is left in walk_exit. Messages for the player go to $walk_work/messages
+# instead of a box that would wait for an answer. WALK_AUDIO names SDL's audio driver
+# (default: dummy, a device that plays nothing).
+walk_play() {
   local game=$1 script=$2
   : >"$walk_work/scenes"
-  if ! VERDALUNE_INPUT_SCRIPT=$script VERDALUNE_SCENE_LOG=$walk_work/scenes SDL_AUDIODRIVER=dummy \
-      ASAN_OPTIONS=detect_leaks=0 timeout 300 "$game" >"$walk_work/game.log" 2>&1; then
-    echo "FAIL: the game ended badly:"; cat "$walk_work/game.log"
+  walk_exit=0
+  VERDALUNE_INPUT_SCRIPT=$script VERDALUNE_SCENE_LOG=$walk_work/scenes \
+    VERDALUNE_MESSAGE_LOG=$walk_work/messages SDL_AUDIODRIVER=${WALK_AUDIO:-dummy} \
+    ASAN_OPTIONS=detect_leaks=0 timeout 300 "$game" >"$walk_work/game.log" 2>&1 || walk_exit=$?
+}
+
+# walk_run GAME SCRIPT: walk_play, and the game must end well and have told the player nothing.
+walk_run() {
+  walk_play "$@"
+  if [ "$walk_exit" != 0 ]; then
+    echo "FAIL: the game ended badly ($walk_exit):"; cat "$walk_work/game.log"
     echo "scenes: $(tr '\n' ' ' <"$walk_work/scenes")"
     exit 1
   fi
+  if [ -s "$walk_work/messages" ]; then
+    echo "FAIL: the game told the player:"; cat "$walk_work/messages"; exit 1
+  fi
+}
+
+# walk_expect_message TEXT...: every TEXT is in what the game told the player (fixed strings).
+walk_expect_message() {
+  [ -s "$walk_work/messages" ] || { echo "FAIL: the player was told nothing"; cat "$walk_work/game.log"; exit 1; }
+  local text
+  for text in "$@"; do
+    grep -qF -- "$text" "$walk_work/messages" ||
+      { echo "FAIL: the player was not told \"$text\". Told:"; cat "$walk_work/messages"; exit 1; }
+  done
 }
 
 # walk_expect_scenes SCENE...: the scenes entered, in this order, and no others.
@@ -65,4 +98,83 @@ walk_expect_bytes() {
 walk_expect_same() {
   [ -f "$1" ] || { echo "FAIL: no file $1"; ls -la "$(dirname "$1")" || true; exit 1; }
   cmp "$1" "$2" || { echo "FAIL: $1 differs from $2"; exit 1; }
+}
+
+# walk_private_mounts "$@": runs the rest of the walk in a mount namespace of its own (as
+# root, or as a user through a user namespace), where it may mount over its save folder.
+# Call it first: it starts the walk's script again inside.
+walk_private_mounts() {
+  [ -n "${WALK_MOUNTS:-}" ] && return 0
+  local how=(--mount --propagation private)
+  [ "$(id -u)" = 0 ] || how=(--user --map-root-user "${how[@]}")
+  unshare "${how[@]}" true 2>/dev/null || walk_skip_or_fail "no mount namespace (unshare ${how[*]})"
+  WALK_MOUNTS=1 exec unshare "${how[@]}" bash "$0" "$@"
+}
+
+# walk_mount ARGUMENTS... TARGET: mounts as told, and takes it away again when the walk ends.
+walk_mount() {
+  mount "$@"
+  walk_mounts=("${@: -1}" "${walk_mounts[@]}")
+}
+
+# walk_snapshot_saves NAME / walk_expect_saves_kept NAME: the save folder's files, by name and
+# byte by byte, are the ones the snapshot took.
+walk_snapshot_saves() {
+  rm -rf "$walk_work/$1"
+  cp -a "$walk_saves" "$walk_work/$1"
+}
+walk_expect_saves_kept() {
+  local before=$walk_work/$1
+  diff <(cd "$before" && find . | sort) <(cd "$walk_saves" && find . | sort) ||
+    { echo "FAIL: the save folder's files changed (< before, > after)"; exit 1; }
+  diff -r "$before" "$walk_saves" >/dev/null || { echo "FAIL: a save file changed:"; diff -r "$before" "$walk_saves"; exit 1; }
+}
+
+# walk_play_in_background GAME SCRIPT, then walk_wait_scenes N and window checks while it
+# runs, and walk_wait_game: as walk_run, with the game looked at from outside meanwhile.
+walk_play_in_background() {
+  : >"$walk_work/scenes"
+  VERDALUNE_INPUT_SCRIPT=$2 VERDALUNE_SCENE_LOG=$walk_work/scenes \
+    VERDALUNE_MESSAGE_LOG=$walk_work/messages SDL_AUDIODRIVER=${WALK_AUDIO:-dummy} \
+    ASAN_OPTIONS=detect_leaks=0 timeout 300 "$1" >"$walk_work/game.log" 2>&1 &
+  walk_game=$!
+}
+walk_wait_game() {
+  walk_exit=0
+  wait "$walk_game" || walk_exit=$?
+  if [ "$walk_exit" != 0 ]; then
+    echo "FAIL: the game ended badly ($walk_exit):"; cat "$walk_work/game.log"
+    echo "scenes: $(tr '\n' ' ' <"$walk_work/scenes")"
+    exit 1
+  fi
+  [ ! -s "$walk_work/messages" ] || { echo "FAIL: the game told the player:"; cat "$walk_work/messages"; exit 1; }
+}
+# walk_wait_scenes N: until the game has entered N scenes (at most 120 s, or until it ends).
+walk_wait_scenes() {
+  for _ in $(seq 1200); do
+    [ "$(wc -l <"$walk_work/scenes")" -ge "$1" ] && return 0
+    kill -0 "$walk_game" 2>/dev/null || break
+    sleep 0.1
+  done
+  echo "FAIL: the game never entered $1 scenes: $(tr '\n' ' ' <"$walk_work/scenes")"; cat "$walk_work/game.log"; exit 1
+}
+# walk_expect_window_size WxH: the game's X window has this size within two seconds.
+walk_expect_window_size() {
+  local size=""
+  for _ in $(seq 20); do
+    size=$(xwininfo -root -tree | awk '/"Verdalune"/ { print $(NF-1) }' | sed 's/+.*//' | head -1)
+    [ "$size" = "$1" ] && return 0
+    sleep 0.1
+  done
+  echo "FAIL: the game's window is ${size:-not there}, expected $1"; xwininfo -root -tree; exit 1
+}
+
+# walk_lay_first_start_saves WALKS_DIR: the save folder as the first-start walk leaves it
+# (the player JÜRGEN, full screen, the checked bytes of first_start.sh), without walking it.
+walk_lay_first_start_saves() {
+  mkdir -p "$walk_saves"
+  printf '\x01\x01\x00\x00\x50\x00\x00\x00\x46\x00\x00\x00\x01\x01\x00\x00' >"$walk_saves/Options.dat"
+  { printf '\x06\x4a\xdc\x52\x47\x45\x4e'; head -c 95 /dev/zero; } >"$walk_saves/Names.dat"
+  cp "$1/expected/HighScores.dat" "$walk_saves/HighScores.dat"
+  cp "$1/expected/new-player.sav" "$walk_saves/JÜRGEN.sav"
 }

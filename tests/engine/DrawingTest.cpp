@@ -351,3 +351,18 @@ TEST(HugeQuads, FarBeyondTheScreenShowTheirVisiblePart)
         EXPECT_TRUE(near(h.Pixel(c.blueX, c.blueY), blue, 3));
     }
 }
+
+// The iris a moment before it closes, turned and a little more than twice its size: its
+// corners lie a few hundred pixels off the screen, and SDL's software rasteriser read beyond
+// its buffers on such a triangle (found by the monkey soak). The part on the screen is drawn.
+TEST(HugeQuads, TurnedJustBeyondTheScreenShowTheirVisiblePart)
+{
+    THeadless h;
+    const TRgba grey{90, 90, 90, 255};
+    h.Images.Add("Iris", MakePixels(510, 510, [&](int, int) { return grey; }));
+    h.BeginFrame();
+    h.Images.DrawSmooth("Iris", 145, 45, 126, 0.5f, 0.5f, 2.178429842f, 2.178429842f, 255, 255, 255, 255, 0);
+    // The turned square covers the whole screen, to its corners.
+    for (const auto& [x, y] : {std::pair{400, 300}, std::pair{0, 0}, std::pair{799, 599}})
+        EXPECT_TRUE(near(h.Pixel(x, y), grey, 3)) << x << ", " << y;
+}
