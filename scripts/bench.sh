@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Benchmarks: draw cost on the headless renderer, a busy board, a busy level with its HUD, the
-# busiest bonus stage, the time to draw and to load the image set, sound generation time and the
+# Benchmarks: draw cost on the headless renderer, a busy board, a busy level with its HUD, a level
+# of the game played by a script, the busiest bonus stage, the time to draw and to load the image set, sound generation time and the
 # audio players' memory, then the processor time of 10 s of the game in a real (virtual) window
 # beside a minimal SDL program drawing at the same rate.
 set -euo pipefail
@@ -19,6 +19,7 @@ build/bench/bench/boss_bench
 build/bench/bench/pests_bench
 build/bench/bench/trophy_room_bench
 build/bench/bench/levelsel_bench
+build/bench/bench/level_bench
 
 # Drawing the whole image set from scratch, then loading it all into the image list.
 art=$(mktemp -d)

@@ -7,6 +7,7 @@
 #include "GameSceneClass.h"
 #include "ImageCatalog.h"
 #include "ImageLoading.h"
+#include "LevelObjects.h"
 #include "LoadingBarClass.h"
 #include "MapControls.h"
 #include "MenuControls.h"
@@ -139,13 +140,19 @@ struct TControllerState {
 // level and what follows it. Each does nothing until its part assigns it.
 struct TFormMainEntryPoints {
     std::function<void()> EnterMap;          // Play from the menu, once the player may play
-    std::function<void()> StartLevel;        // the selected level (again)
+    // The selected level (again); false when its file could not be used (the player was told).
+    std::function<bool()> StartLevel;
     std::function<void()> NextDestination;   // level selection, the map or a story after a level
     std::function<void(int strip)> PlayStory;   // a comic strip, 1..6, by transition
     std::function<void()> EnterElowaIsland;  // the heroine's island, by transition
     std::function<void()> OpenInGameMenu;    // Esc during play
     std::function<bool()> InGameMenuButtonEnabled;
     std::function<bool()> PausingAllowed;    // Space during play
+    // The board's gate during play: a tool carried or busy, the tutorial's guided clicks and
+    // whether the pointer is on their tile. Unassigned: no tool, no guided clicks.
+    std::function<bool()> ToolCarriedOrBusy;
+    std::function<bool()> GuidedClicksActive;
+    std::function<bool()> GuidedClickOnTarget;
 };
 
 class TFormMain final : public TWindowEvents {
@@ -171,6 +178,9 @@ public:
     void MouseUp(int button, int x, int y) override;
     void KeyPress(char key) override;
     void CloseRequested() override;
+    // The session ends from outside (logout, SIGTERM, SIGINT): everything is saved and the
+    // game ends without asking, whatever the scene.
+    void QuitRequested() override;
     void FocusLost() override;
     void FocusGained() override;
     void Restored() override;
@@ -192,6 +202,10 @@ public:
     // Where a level's result leads: level selection, the map (a new island may open) or an
     // island's closing story after its boss.
     void NextDestination();
+    // The level's file is read and checked, every level object reset and the level prepared,
+    // then the objective panel comes by transition. False, with the player told why, when the
+    // file is missing or cannot be played; nothing has changed then.
+    bool StartLevel(int island, int level);
 
     TFormMainEntryPoints EntryPoints;
 
@@ -231,6 +245,9 @@ public:
     TTrophyToolTip& TrophyToolTip() { return *trophyToolTip_; }
     TTrophiesShine& TrophiesShine() { return *trophiesShine_; }
     TTrophyAnnouncer& TrophyAnnouncer() { return *trophyAnnouncer_; }
+    TLevelObjects& Level() { return *level_; }
+    TGameComment& MainComment() { return *comment_; }
+    const TLevelData& LevelRecord() const { return levelRecord_; }
     int CursorToShow() const { return cursorToShow_; }
     int FramesRun() const { return framesRun_; }
 
@@ -375,7 +392,7 @@ private:
     // Entry points of parts built elsewhere, and the scenes still to come: each does nothing
     // yet (MainFormHooks.cpp, one group per scene).
     void enterMap();
-    void startLevel();
+    bool startLevel();
     void nextDestination();
     void playStory(int strip);
     void enterElowaIsland();
@@ -482,6 +499,86 @@ private:
     void newTrophyMouseDown(int x, int y, int button);
     void newTrophyMouseMove(int x, int y);
     void newTrophyMouseUp(int x, int y, int button);
+    // The level (MainFormLevel*.cpp, MainFormPause.cpp).
+    struct TLevelLayer;
+    static const std::array<TLevelLayer, 25> levelLayers_;
+    void createLevelObjects();
+    void wireLevelObjects();
+    void wireInGameMenu();
+    void registerLevelResets();
+    void configureComments();
+    void loadLevelSizes();
+    void resetLevelObjects();
+    void prepareLevel(int island, int level);
+    void applyIslandOneBoosts(int level);
+    void requestLevelMusic();
+    void fillerFinished();
+    void objectiveInfoStartsHiding();
+    void objectiveInfoHidden();
+    void goCommentWaved();
+    void objectiveReached();
+    void roundClear();
+    void roundClearCommentWaved();
+    void lockersAboutToSpread();
+    void lockersGone();
+    void timeUp();
+    void timeRunningOut();
+    void noMoreMoves();
+    void lostBoardAsksForDialog();
+    void resultWindowArrived();
+    void closeResultWindow();
+    void afterStageResult();
+    void afterLevel();
+    void leaveRunningLevel();
+    void levelNextDestination();
+    void restartLevel();
+    bool boardGateOpen() const;
+    void drawLevelBackground();
+    void drawBoardLayer();
+    void drawMetersLayer();
+    void drawFlowerCollection();
+    void drawBoardEffectsLayer();
+    void drawCommentsLayer();
+    void drawMoneyEffectsLayer();
+    void drawTimerLayer();
+    void drawSidePanelLayer();
+    void drawLevelMoneyLayer();
+    void drawPauseSign();
+    void drawScreenDustLayer();
+    void updateLevelMoneyPanel();
+    void drawStageResult();
+    void showInGameMenu();
+    bool pauseAllowedHere() const;
+    void inGameMenuClick(const char* tag);
+    void inGameMenuStartsHiding();
+    void inGameMenuHidden();
+    void inGameOptionsClick();
+    void inGameHelpClick();
+    // Parts of a level that other parts of the game bring: tools, pests, the fairy, the
+    // bosses, the bonus stage, the tutorial and its guided clicks, plants and incentives
+    // (MainFormLevelHooks.cpp). Each answers as if its part were idle or absent.
+    bool toolCarriedOrBusy() const;
+    bool guidedClicksActive() const;
+    bool guidedClickOnTarget() const;
+    void levelHelpersPrepare(int island, int level);
+    void levelHelpersFillerFinished();
+    void levelHelpersRoundEnded();
+    void levelHelpersTimeUp();
+    void levelHelpersCommentWaved();
+    void levelHelpersPaused(bool paused);
+    void levelHelpersMouseDown(int x, int y, int button);
+    void levelHelpersMouseMove(int x, int y);
+    void levelHelpersMouseUp(int x, int y, int button);
+    void bossesPrepare();
+    void bossStartsActing();
+    void bossWaits();
+    void tutorialAtObjectiveHiding();
+    void tutorialClose();
+    bool startBonusStage();
+    bool plantToAnnounce();
+    bool incentiveToAnnounce();
+    void recordIncentiveAndUnlocks();
+    void unlockShopItemsUpTo(int island, int level);
     // Focus.
     void pauseForDeactivation();
     void resumeAfterActivation();
@@ -552,5 +649,13 @@ private:
     std::unique_ptr<TMedalShine> medalShine_;
     std::unique_ptr<TJackpotScore> money_;   // the player's money, kept in their save
     TValueUpDown mapTitleSwing_;
+    // The level.
+    std::unique_ptr<TLevelObjects> level_;
+    TLevelData levelRecord_;
+    int levelIsland_ = 1;
+    int levelNumber_ = 1;
+    bool levelBoardVisible_ = true;
+    bool playTimeRunning_ = false;   // the objective panel has gone and the round is open
+    bool afterLevelWaits_ = false;   // a trophy announced after the result holds the way on
     TAnimData mapArrow_;
 };

@@ -109,8 +109,10 @@ void TFormMain::clickCloseDuringLevel(bool positive)
 
 void TFormMain::afterRetryLevel(bool yes)
 {
-    if (yes) startLevel();
-    else nextDestination();
+    // A level file that cannot be read again has been reported; the game moves on.
+    if (yes && startLevel()) return;
+    leaveRunningLevel();
+    nextDestination();
 }
 
 void TFormMain::afterQuitGame(bool ok)
@@ -143,6 +145,7 @@ void TFormMain::afterQuitLevel(bool ok)
     if (ok) {
         session_->OfferScore();
         resetInGameMenuWindow();
+        leaveRunningLevel();
         GoToScene(gsMap);
     } else if (!state_.PausedBeforeMenu) {
         SetPaused(false);

@@ -10,13 +10,13 @@ void TFormMain::enterMap()
     if (EntryPoints.EnterMap) EntryPoints.EnterMap();
 }
 
-void TFormMain::startLevel()
+bool TFormMain::startLevel()
 {
     // The level asked for is kept, so the level flow finds it however it was started.
     state_.RequestedIsland = levelDots_->IslandIdx();
     state_.RequestedLevel = levelDots_->SelIslandLevelIdx();
     ++state_.LevelRequests;
-    if (EntryPoints.StartLevel) EntryPoints.StartLevel();
+    return EntryPoints.StartLevel && EntryPoints.StartLevel();
 }
 
 void TFormMain::nextDestination()
@@ -40,11 +40,6 @@ bool TFormMain::pausingAllowed() const
 }
 
 // The pictures under the in-game windows: the level as it stands.
-void TFormMain::levelPicture()
-{
-    mainGameFrame();
-}
-
 void TFormMain::inGameReturnPicture()
 {
     switch (state_.InGameReturnScene) {
@@ -54,29 +49,8 @@ void TFormMain::inGameReturnPicture()
     }
 }
 
-// ---- The level: play, pause, the in-game menu, round clear, time up, results ----
+// ---- A level's incentive announcement ----
 
-void TFormMain::applyPause() {}
-void TFormMain::setLevelTimerRelaxedMode(TRelaxedMode) {}
-void TFormMain::resetInGameMenuWindow() {}
-void TFormMain::mainGameFrame() {}
-void TFormMain::MainGameMouseDown(int, int, int) {}
-void TFormMain::MainGameMouseMove(int, int) {}
-void TFormMain::MainGameMouseUp(int, int, int) {}
-void TFormMain::inGameMenuFrame() {}
-void TFormMain::inGameMenuMouseDown(int, int, int) {}
-void TFormMain::inGameMenuMouseMove(int, int) {}
-void TFormMain::inGameMenuMouseUp(int, int, int) {}
-void TFormMain::roundClearFrame() {}
-void TFormMain::timeUpFrame() {}
-void TFormMain::objectiveInfoFrame() {}
-void TFormMain::objectiveInfoMouseDown(int, int, int) {}
-void TFormMain::objectiveInfoMouseMove(int, int) {}
-void TFormMain::objectiveInfoMouseUp(int, int, int) {}
-void TFormMain::stageResultFrame() {}
-void TFormMain::stageResultMouseDown(int, int, int) {}
-void TFormMain::stageResultMouseMove(int, int) {}
-void TFormMain::stageResultMouseUp(int, int, int) {}
 void TFormMain::newIncentiveFrame() {}
 void TFormMain::newIncentiveMouseDown(int, int, int) {}
 void TFormMain::newIncentiveMouseMove(int, int) {}

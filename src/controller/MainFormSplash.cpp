@@ -63,6 +63,7 @@ void TFormMain::splashBulkLoad()
     trophyAnnouncer_->LoadSizes();
     incentiveAnnouncer_->LoadSizes();
     loadMapSizes();
+    loadLevelSizes();
 }
 
 void TFormMain::splashMouseDown(int, int, int)

@@ -150,6 +150,7 @@ void TFormMain::createComponents()
     menuSignSwing_.SetUp(0.0f, 0.0115f, 0.00036f, 0.00036f);
     createTrophyObjects();
     createMapComponents();
+    createLevelObjects();
     wireMenus();
     registerRecordOwners();
 }

@@ -25,6 +25,14 @@ void TFormMain::createTrophyObjects()
         canAnnounce = trophyMayBeAnnounced();
         if (canAnnounce) announceTrophy(kind);
     };
+    trophyAnnouncer_->OnWindowStartShowing = [this](TTrophyAnnouncer&) {
+        const TPlaySound play(*sfx_);
+        play(Sfx("NotifyHigh"));
+    };
+    // The level stands still under the announcement and goes on as it leaves.
+    trophyAnnouncer_->OnWindowStartHiding = [this](TTrophyAnnouncer&) {
+        if (state_.TrophyReturnScene == gsMainGame) SetPaused(false);
+    };
     trophyAnnouncer_->OnWindowHidingComplete = [this](TTrophyAnnouncer&) { trophyWindowGone(); };
     RegisterTrophyBlocks(*trophyManager_, recordOwners_);
 }
@@ -81,6 +89,7 @@ bool TFormMain::trophyMayBeAnnounced() const
 void TFormMain::announceTrophy(TTrophyKind kind)
 {
     if (scene_.Value() != gsNewTrophy) state_.TrophyReturnScene = scene_.Value();
+    if (scene_.Value() == gsMainGame) SetPaused(true);
     setScene(gsNewTrophy);
     trophyAnnouncer_->Show(kind);
 }
@@ -89,6 +98,9 @@ void TFormMain::trophyWindowGone()
 {
     if (trophyManager_->AnnounceNextPending()) return;
     setScene(state_.TrophyReturnScene);
+    // What waited for the announcement goes on, once.
+    if (state_.TrophyReturnScene == gsMainGame && trophyManager_->TakeResumeFlag()) roundClear();
+    else if (state_.TrophyReturnScene == gsStageResult && afterLevelWaits_) afterLevel();
 }
 
 void TFormMain::newTrophyFrame()

@@ -94,11 +94,12 @@ void TResultStats::Draw() const
 {
     if (!Visible) return;
     text_.DrawText(Left, Top, MinutesAndSeconds(PlayingTime), kTextScale, 0, 255, 0, 0);
-    if (PlayingTime < BestTime || BestTime == 0)
+    if (NewBestTime())
         if (TImageListItem* sign = images_.Find(Img("NewBestTimeText")))
             sign->DrawColor(Left - 52, Top + 5, 0, 0, 0, 1, 1, 255, 255, 255,
                             std::clamp(bestTimePulse_.RoundedValue(), 0, 255), 0, 0);
-    text_.DrawText(Left, Top + kLineHeight, BestTime > 0 ? MinutesAndSeconds(BestTime) : "-", kTextScale, 0, 255, 0, 0);
+    const int best = ShownBestTime();
+    text_.DrawText(Left, Top + kLineHeight, best > 0 ? MinutesAndSeconds(best) : "-", kTextScale, 0, 255, 0, 0);
     text_.DrawText(Left, Top + 2 * kLineHeight, std::to_string(LevelScore), kTextScale, 0, 255, 0, 0);
     text_.DrawText(Left, Top + 3 * kLineHeight, std::to_string(shownMoney_), kTextScale, 0, 255, 0, 1);
 }

@@ -54,6 +54,10 @@ public:
     }
 
     int ShownMoney() const { return shownMoney_; }
+    // A first win or a faster one is announced, and the best-time line then shows the new
+    // best: the sign never stands beside an empty or an older, slower time.
+    bool NewBestTime() const { return BestTime <= 0 || PlayingTime < BestTime; }
+    int ShownBestTime() const { return NewBestTime() ? PlayingTime : BestTime; }
     bool IsIdle() const { return shownMoney_ == moneyBonus_; }
 
 private:

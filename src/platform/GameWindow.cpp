@@ -25,6 +25,9 @@ int gameButton(Uint8 sdlButton)
 
 TGameWindow::TGameWindow(const std::string& title, int width, int height) : width_(width), height_(height)
 {
+    // The close button reaches the game as the window's own close event; a quit that comes
+    // without one (SIGTERM, SIGINT, the session ending) is told apart from it.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw TDisplayError(std::string("No display is available for the game window (") + SDL_GetError() + ").");
     // Without X11 or Wayland SDL quietly falls back to an invisible offscreen display; the
@@ -155,7 +158,7 @@ void TGameWindow::PumpEvents(TWindowEvents& receiver)
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
         case SDL_QUIT:
-            receiver.CloseRequested();
+            receiver.QuitRequested();
             break;
         case SDL_MOUSEBUTTONDOWN:
             receiver.MouseDown(gameButton(event.button.button), event.button.x, event.button.y);
@@ -167,13 +170,21 @@ void TGameWindow::PumpEvents(TWindowEvents& receiver)
             receiver.MouseMove(event.motion.x, event.motion.y);
             break;
         case SDL_TEXTINPUT:
-            // One event may carry several characters (an input method, a quick typist).
-            for (const char key : Cp1252KeysFromUtf8(event.text.text)) receiver.KeyPress(key);
+            // One event may carry several characters (an input method, a quick typist). The
+            // space bar comes as its key below, so it counts once.
+            for (const char key : Cp1252KeysFromUtf8(event.text.text))
+                if (key != ' ') receiver.KeyPress(key);
             break;
         case SDL_KEYDOWN:
             // Control keys arrive as characters, the way the game's key handlers expect them.
+            // Esc and Space act once per press: a held key toggles the pause or the menu once.
             switch (event.key.keysym.sym) {
-            case SDLK_ESCAPE: receiver.KeyPress(kKeyEscape); break;
+            case SDLK_ESCAPE:
+                if (!event.key.repeat) receiver.KeyPress(kKeyEscape);
+                break;
+            case SDLK_SPACE:
+                if (!event.key.repeat) receiver.KeyPress(' ');
+                break;
             case SDLK_RETURN:
             case SDLK_KP_ENTER: receiver.KeyPress(kKeyReturn); break;
             case SDLK_BACKSPACE: receiver.KeyPress(kKeyBackspace); break;
@@ -182,6 +193,7 @@ void TGameWindow::PumpEvents(TWindowEvents& receiver)
             break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
+            case SDL_WINDOWEVENT_CLOSE: receiver.CloseRequested(); break;
             case SDL_WINDOWEVENT_FOCUS_LOST: receiver.FocusLost(); break;
             case SDL_WINDOWEVENT_FOCUS_GAINED: receiver.FocusGained(); break;
             case SDL_WINDOWEVENT_RESTORED: receiver.Restored(); break;

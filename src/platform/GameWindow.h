@@ -23,7 +23,10 @@ public:
     virtual void MouseMove(int x, int y) = 0;
     virtual void MouseUp(int button, int x, int y) = 0;
     virtual void KeyPress(char key) = 0;
+    // The window's close button.
     virtual void CloseRequested() = 0;
+    // The session asks the program to end (logout, SIGTERM, SIGINT): nothing is asked.
+    virtual void QuitRequested() { CloseRequested(); }
     virtual void FocusLost() = 0;
     virtual void FocusGained() = 0;
     virtual void Restored() = 0;

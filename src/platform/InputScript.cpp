@@ -55,14 +55,29 @@ void pushMouse(SDL_Window* window, SDL_Renderer* renderer, const TScriptStep& st
     SDL_PushEvent(&event);
 }
 
+// The space bar gives a key and a text event, as a keyboard does.
+void pushSpace(SDL_Window* window)
+{
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.windowID = windowId(window);
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = SDLK_SPACE;
+    SDL_PushEvent(&event);
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    text.text.windowID = windowId(window);
+    std::strcpy(text.text.text, " ");
+    SDL_PushEvent(&text);
+    event.type = SDL_KEYUP;
+    event.key.state = SDL_RELEASED;
+    SDL_PushEvent(&event);
+}
+
 void pushKey(SDL_Window* window, const std::string& name)
 {
     if (name == "Space") {
-        SDL_Event text{};
-        text.type = SDL_TEXTINPUT;
-        text.text.windowID = windowId(window);
-        std::strcpy(text.text.text, " ");
-        SDL_PushEvent(&text);
+        pushSpace(window);
         return;
     }
     SDL_Event event{};
@@ -89,6 +104,11 @@ void pushText(SDL_Window* window, const std::string& utf8)
         event.type = SDL_TEXTINPUT;
         event.text.windowID = windowId(window);
         const std::string character = utf8.substr(i, length);
+        if (character == " ") {
+            pushSpace(window);
+            i += length;
+            continue;
+        }
         std::memcpy(event.text.text, character.data(), character.size());
         SDL_PushEvent(&event);
         i += length;
@@ -260,12 +280,7 @@ void TInputScript::PushDue(SDL_Window* window, SDL_Renderer* renderer, std::uint
         case TScriptStep::Text: pushText(window, step.Word); break;
         case TScriptStep::FocusLost: pushWindowEvent(window, SDL_WINDOWEVENT_FOCUS_LOST); break;
         case TScriptStep::FocusGained: pushWindowEvent(window, SDL_WINDOWEVENT_FOCUS_GAINED); break;
-        case TScriptStep::Close: {
-            SDL_Event quit{};
-            quit.type = SDL_QUIT;
-            SDL_PushEvent(&quit);
-            break;
-        }
+        case TScriptStep::Close: pushWindowEvent(window, SDL_WINDOWEVENT_CLOSE); break;
         default: break;
         }
         ++next_;

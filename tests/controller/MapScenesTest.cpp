@@ -90,7 +90,10 @@ public:
         SavedPlayers({"ANNA"});
         saves.Files[std::string(kSaveFolder) + "ANNA.sav"] = EncodePlayerRecord(record);
         Start(faultyLevels ? installations().Faulty : installations().Good);
-        form->EntryPoints.StartLevel = [this] { entryPoints.push_back("StartLevel"); };
+        form->EntryPoints.StartLevel = [this] {
+            entryPoints.push_back("StartLevel");
+            return true;
+        };
         form->EntryPoints.EnterElowaIsland = [this] { entryPoints.push_back("EnterElowaIsland"); };
         ToMenu();
     }

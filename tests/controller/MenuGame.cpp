@@ -90,6 +90,7 @@ const TPicture kPictures[] = {
     {Img("MapEnterButton"), kClear, true},
     {Img("LevelSelMapButton"), kClear, true},
     {Img("LevelSelPlayButton"), kClear, true},
+    {Img("GameBG1")},   // the level picture under the in-game windows
 };
 
 void writeFile(const fs::path& path, const std::vector<std::uint8_t>& bytes)
@@ -137,7 +138,7 @@ void MenuGame::Start(const std::string& programFolder)
     form = std::make_unique<TFormMain>(TFormMainContext{
         .Screen = headless.Screen,
         .Clock = clock,
-        .Audio = audio,
+        .Audio = recordingAudio ? *recordingAudio : static_cast<TAudioBackend&>(audio),
         .SaveFiles = saves,
         .Environment = [](const std::string& name) -> std::optional<std::string> {
             if (name == "XDG_DATA_HOME") return "/saves";
@@ -263,7 +264,10 @@ void MenuGame::RecordEntryPoints()
 {
     TFormMainEntryPoints& entries = form->EntryPoints;
     entries.EnterMap = [this] { entryPoints.push_back("EnterMap"); };
-    entries.StartLevel = [this] { entryPoints.push_back("StartLevel"); };
+    entries.StartLevel = [this] {
+        entryPoints.push_back("StartLevel");
+        return true;
+    };
     entries.NextDestination = [this] { entryPoints.push_back("NextDestination"); };
     entries.OpenInGameMenu = [this] { entryPoints.push_back("OpenInGameMenu"); };
 }

@@ -82,6 +82,7 @@ public:
     THeadless headless;
     TFakeClock clock;
     TNullAudio audio;
+    TAudioBackend* recordingAudio = nullptr;   // used instead of `audio` when set
     TMemorySaveFiles saves;
     TFakeWindow window;
     std::vector<std::string> messages;
