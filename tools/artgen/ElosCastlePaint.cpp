@@ -588,7 +588,7 @@ void PaintRainbow(cairo_t* cr, double w, double h)
         cairo_new_path(cr);
         cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
         cairo_restore(cr);
-        SetColor(cr, bands[b], 0.62);
+        SetColor(cr, bands[b], 0.5);
         cairo_set_line_width(cr, band + 0.6);
         cairo_stroke(cr);
     }

@@ -399,11 +399,11 @@ void zigzag(cairo_t* cr, double w, double h, int bends, TRgb ball, std::uint32_t
 }
 
 // A giant flower on a tall curved stalk, its bell of petals spotted.
-void giantFlower(cairo_t* cr, double w, double h, TRgb petal, TRgb spot, double lean, std::uint32_t seed)
+void giantFlower(cairo_t* cr, double w, double h, TRgb petal, TRgb spot, double lean, double headY, std::uint32_t seed)
 {
     const double footX = w * 0.5, footY = h - 8;
     GroundShadow(cr, footX + 4, footY, w * 0.32, 7);
-    const double headX = w * 0.5 + lean, headY = w * 0.4;
+    const double headX = w * 0.5 + lean;
     cairo_new_path(cr);
     cairo_move_to(cr, footX, footY);
     cairo_curve_to(cr, footX - lean * 0.6, footY - h * 0.35, headX - lean * 0.2, headY + h * 0.3, headX, headY + 14);
@@ -712,11 +712,12 @@ void PaintZigzagTree2(cairo_t* cr, double w, double h) { zigzag(cr, w, h, 2, Hex
 
 void PaintSpottedRoot1(cairo_t* cr, double w, double h)
 {
-    giantFlower(cr, w, h, Hex(0xe94a8c), Hex(0xffd6ea), 6, 31);
+    // Its head stays below the palm's crown behind it on the island.
+    giantFlower(cr, w, h, Hex(0xe94a8c), Hex(0xffd6ea), -6, h * 0.5, 31);
 }
 void PaintSpottedRoot2(cairo_t* cr, double w, double h)
 {
-    giantFlower(cr, w, h, Hex(0xa55be3), Hex(0xf0dcff), -6, 32);
+    giantFlower(cr, w, h, Hex(0xa55be3), Hex(0xf0dcff), -6, w * 0.4, 32);
 }
 
 void PaintStandingRoot1(cairo_t* cr, double w, double h) { giantStalk(cr, w, h, 14, 41); }

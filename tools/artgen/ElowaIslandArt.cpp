@@ -5,7 +5,9 @@
 #include "ElosPaint.h"
 #include "WidgetPaint.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 namespace {
@@ -109,23 +111,30 @@ void paintButterfly(cairo_t* cr, int tile, TRgb wing, double size)
 // The heroine's speech balloon: a round white cloud with its tail pointing down to her.
 void paintBalloon(cairo_t* cr, int)
 {
-    cairo_new_path(cr);
-    EllipsePath(cr, 101, 46, 95, 40);
-    cairo_move_to(cr, 58, 78);
-    cairo_curve_to(cr, 56, 90, 46, 98, 34, 103);
-    cairo_curve_to(cr, 56, 102, 74, 94, 84, 82);
-    cairo_close_path(cr);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    SoftShadow(cr, 2.5, 3, 2.5, 0.35);
-    SetColor(cr, Hex(0x3f5f8a));
-    cairo_set_line_width(cr, 3.2);
-    cairo_stroke_preserve(cr);
+    const auto body = [cr] { EllipsePath(cr, 101, 46, 95, 40); };
+    const auto tail = [cr] {
+        cairo_move_to(cr, 58, 78);
+        cairo_curve_to(cr, 56, 90, 46, 98, 34, 103);
+        cairo_curve_to(cr, 56, 102, 74, 94, 84, 82);
+        cairo_close_path(cr);
+    };
+    // Both parts' outlines first, then both fills, so no seam shows where the tail joins.
+    for (const auto& part : {std::function<void()>(body), std::function<void()>(tail)}) {
+        cairo_new_path(cr);
+        part();
+        SoftShadow(cr, 2.5, 3, 2.5, 0.35);
+        StrokeOutline(cr, Hex(0x3f5f8a), 3.2);
+    }
     cairo_pattern_t* fill = cairo_pattern_create_linear(0, 6, 0, 100);
     AddStop(fill, 0, Hex(0xffffff));
     AddStop(fill, 0.7, Hex(0xf7fbff));
     AddStop(fill, 1, Hex(0xdde9f7));
-    cairo_set_source(cr, fill);
-    cairo_fill(cr);
+    for (const auto& part : {std::function<void()>(body), std::function<void()>(tail)}) {
+        cairo_new_path(cr);
+        part();
+        cairo_set_source(cr, fill);
+        cairo_fill(cr);
+    }
     cairo_pattern_destroy(fill);
     Gloss(cr, 62, 18, 34, 7, 0.9, -8);
 }

@@ -2,7 +2,7 @@
 // frames with an icon of every item, the buy buttons and their golden rims, the scroll
 // buttons and thumb, the island's shop button, and the announcement of a new decoration.
 #include "ArtCatalog.h"
-#include "ElosPaint.h"
+#include "ElosParts.h"
 #include "WidgetPaint.h"
 
 #include <algorithm>
@@ -78,8 +78,11 @@ void tabEmblem(cairo_t* cr, int tab, double cx, double cy)
 // when it flows into the list's well below.
 void paintTab(cairo_t* cr, int tile, int tab, const char* caption)
 {
+    // Each tab fills the part of its tile the window answers clicks on, so neighbours meet
+    // without overlapping.
+    static constexpr double kBodies[4][2] = {{8, 96}, {18, 106}, {13, 103}, {18, 106}};
     const bool hovered = tile == 1, active = tile == 2;
-    const double left = 6, right = 106, top = active ? 5 : 9;
+    const double left = kBodies[tab - 1][0], right = kBodies[tab - 1][1], top = active ? 5 : 9;
     cairo_new_path(cr);
     cairo_move_to(cr, left, 60);
     cairo_line_to(cr, left + 2, top + 12);
@@ -113,16 +116,16 @@ void paintTab(cairo_t* cr, int tile, int tab, const char* caption)
         cairo_append_path(cr, shape);
         cairo_save(cr);
         cairo_clip(cr);
-        SoftLight(cr, 40, top + 8, 60, Hex(0x9fe0ff), 0.35);
+        SoftLight(cr, left + 30, top + 8, 60, Hex(0x9fe0ff), 0.35);
         cairo_restore(cr);
     }
     cairo_path_destroy(shape);
-    Gloss(cr, 46, top + 8, 30, 3.5, active ? 0.55 : 0.35);
-    tabEmblem(cr, tab, 26, top + 22);
+    Gloss(cr, left + 38, top + 8, 28, 3.5, active ? 0.55 : 0.35);
+    tabEmblem(cr, tab, left + 15, top + 22);
     TCaptionStyle style = captionStyle(10.5, kNavy);
     if (!active && !hovered) style.Bottom = Hex(0xc8d8e8);
     if (active) style.Bottom = Hex(0xffe680);
-    PaintCaption(cr, caption, 64, top + 22, 62, style);
+    PaintCaption(cr, caption, left + 53, top + 22, right - left - 34, style);
 }
 
 // The strip of the window the inactive tabs tuck under: the window's own pixels there.
@@ -139,37 +142,63 @@ void paintTabCover(cairo_t* cr, int)
     StrokeOutline(cr, Hex(0xf2b51f), 1.6, 0.9);
 }
 
-// Which decoration stands for an item type in the list (tile = ordinal - 1).
-enum class TIconKind { Picture, Flag, PinkButterflies, BlueButterflies, Fairy, Empty };
+// Which decoration stands for an item type in the list (tile = ordinal - 1). A tall picture
+// is shown larger (Zoom times the size that fits the icon's height), centred on FocusY of
+// its height, so its crown or its bridge still reads.
+enum class TIconKind { Picture, Flag, PinkButterflies, BlueButterflies, Rainbow, Fairy, Empty };
 struct TSlotIcon {
     TIconKind Kind;
-    const char* Picture;
+    const char* Picture = nullptr;
+    double Zoom = 1.35;
+    double FocusY = 0.4;
 };
 constexpr TSlotIcon kSlotIcons[30] = {
-    {TIconKind::Picture, "ElosPineTree1"},     {TIconKind::Picture, "ElosPalmTree1"},
-    {TIconKind::Picture, "ElosSakuraTree1"},   {TIconKind::Picture, "ElosAppleTree1"},
-    {TIconKind::Picture, "ElosBigTree1"},      {TIconKind::Picture, "ElosBerryBush1"},
-    {TIconKind::Picture, "ElosYellowBush1"},   {TIconKind::Picture, "ElosFacedOakTree"},
-    {TIconKind::Picture, "ElosStandingRoot1"}, {TIconKind::Picture, "ElosZigzagTree1"},
-    {TIconKind::Picture, "ElosRedFlowers"},    {TIconKind::Picture, "ElosPinkFurballs"},
-    {TIconKind::Picture, "ElosSpottedRoot1"},  {TIconKind::Picture, "ElosBonsai1"},
-    {TIconKind::Picture, "ElosMushroom1"},     {TIconKind::Picture, "ElosBalloonCactus"},
-    {TIconKind::Picture, "ElosSunFlowers"},    {TIconKind::Picture, "ElosCastleBase"},
-    {TIconKind::Picture, "ElosCastleRoof"},    {TIconKind::Picture, "ElosBridgePath"},
-    {TIconKind::Picture, "ElosCastleTower2"},  {TIconKind::Picture, "ElosCastleLogo"},
-    {TIconKind::Flag, nullptr},                {TIconKind::Picture, "ElosStone1"},
-    {TIconKind::Picture, "ElosPond"},          {TIconKind::PinkButterflies, nullptr},
-    {TIconKind::BlueButterflies, nullptr},     {TIconKind::Picture, "ElosRainbow"},
-    {TIconKind::Fairy, nullptr},               {TIconKind::Empty, nullptr},
+    {TIconKind::Picture, "ElosPineTree1", 1.3, 0.5},
+    {TIconKind::Picture, "ElosPalmTree1", 1.6, 0.3},
+    {TIconKind::Picture, "ElosSakuraTree1"},
+    {TIconKind::Picture, "ElosAppleTree1"},
+    {TIconKind::Picture, "ElosBigTree1", 1.2},
+    {TIconKind::Picture, "ElosBerryBush1"},
+    {TIconKind::Picture, "ElosYellowBush1"},
+    {TIconKind::Picture, "ElosFacedOakTree", 1.2},
+    {TIconKind::Picture, "ElosStandingRoot1", 1.8, 0.3},
+    {TIconKind::Picture, "ElosZigzagTree1", 1.6, 0.3},
+    {TIconKind::Picture, "ElosRedFlowers"},
+    {TIconKind::Picture, "ElosPinkFurballs"},
+    {TIconKind::Picture, "ElosSpottedRoot1", 1.7, 0.55},
+    {TIconKind::Picture, "ElosBonsai1"},
+    {TIconKind::Picture, "ElosMushroom1"},
+    {TIconKind::Picture, "ElosBalloonCactus"},
+    {TIconKind::Picture, "ElosSunFlowers"},
+    {TIconKind::Picture, "ElosCastleBase"},
+    {TIconKind::Picture, "ElosCastleRoof"},
+    {TIconKind::Picture, "ElosBridgePath", 2.6, 0.5},
+    {TIconKind::Picture, "ElosCastleTower2", 1.5, 0.35},
+    {TIconKind::Picture, "ElosCastleLogo"},
+    {TIconKind::Flag},
+    {TIconKind::Picture, "ElosStone1"},
+    {TIconKind::Picture, "ElosPond"},
+    {TIconKind::PinkButterflies},
+    {TIconKind::BlueButterflies},
+    {TIconKind::Rainbow},
+    {TIconKind::Fairy},
+    {TIconKind::Empty},
 };
 
-// Paints a w x h picture shrunk to fit the icon, centred, standing on its lower edge.
+// Paints a w x h picture shrunk to fit the icon, centred, standing on its lower edge, or
+// zoomed in and cut off by the icon window.
 template <typename Paint>
-void fitted(cairo_t* cr, double w, double h, double iconW, double iconH, Paint paint)
+void fitted(cairo_t* cr, double w, double h, double iconW, double iconH, Paint paint, double zoom = 1,
+            double focusY = 0.4)
 {
-    const double scale = std::min({(iconW - 6) / w, (iconH - 4) / h, 1.2});
+    const double scale = std::min({(iconW - 6) / w, zoom * (iconH - 4) / h, 1.2});
+    const double drawnH = h * scale;
+    const double top = drawnH <= iconH - 4 ? iconH - 2 - drawnH
+                                           : std::clamp(iconH / 2 - focusY * drawnH, iconH - drawnH, 3.0);
     cairo_save(cr);
-    cairo_translate(cr, (iconW - w * scale) / 2, iconH - 2 - h * scale);
+    cairo_rectangle(cr, 0, 0, iconW, iconH);
+    cairo_clip(cr);
+    cairo_translate(cr, (iconW - w * scale) / 2, top);
     cairo_scale(cr, scale, scale);
     paint();
     cairo_restore(cr);
@@ -185,7 +214,7 @@ void paintSlotIcon(cairo_t* cr, int tile)
         const TElosPicture& picture = ElosPicture(icon.Picture);
         const TImageRow& art = ArtRow(icon.Picture);
         fitted(cr, art.TileWidth, art.TileHeight, iw, ih,
-               [&] { picture.Paint(cr, art.TileWidth, art.TileHeight); });
+               [&] { picture.Paint(cr, art.TileWidth, art.TileHeight); }, icon.Zoom, icon.FocusY);
         break;
     }
     case TIconKind::Flag:
@@ -210,6 +239,13 @@ void paintSlotIcon(cairo_t* cr, int tile)
         cairo_restore(cr);
         break;
     }
+    case TIconKind::Rainbow:
+        // The island's wide rainbow would be a thread here: the icon gets a rounder arch.
+        cairo_save(cr);
+        cairo_translate(cr, 4, 6);
+        PaintRainbow(cr, iw - 8, ih - 6);
+        cairo_restore(cr);
+        break;
     case TIconKind::Fairy:
         fitted(cr, 64, 64, iw, ih, [&] { PaintElosSmallFairy(cr, 64, 64); });
         break;
