@@ -2,9 +2,11 @@
 // decoration picture in drawing order.
 #include "ElosParts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
 void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry)
 {
@@ -111,14 +113,25 @@ void PaintTrunk(cairo_t* cr, double bx, double by, double tx, double ty, double 
     cairo_line_to(cr, tx + topWidth / 2, ty);
     cairo_curve_to(cr, mx + (footWidth + topWidth) / 4, my, bx + footWidth / 2, by - 4, bx + footWidth / 2 + 3, by);
     cairo_close_path(cr);
-    cairo_pattern_t* wood = cairo_pattern_create_linear(bx - footWidth / 2, 0, bx + footWidth / 2, 0);
-    AddStop(wood, 0, Lighter(bark, 0.3));
-    AddStop(wood, 0.45, bark);
-    AddStop(wood, 1, Darker(bark, 0.4));
-    cairo_set_source(cr, wood);
+    // Round shading that follows the bend: light down the left side, shade down the right.
+    SetColor(cr, bark);
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(wood);
-    StrokeOutline(cr, Darker(bark, 0.55), 1.4);
+    cairo_path_t* shape = cairo_copy_path(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+    const double width = (footWidth + topWidth) / 2;
+    for (const auto& [shift, colour, alpha] :
+         {std::tuple{-0.32, Lighter(bark, 0.4), 0.8}, std::tuple{0.42, Darker(bark, 0.4), 0.8}}) {
+        cairo_move_to(cr, bx + shift * footWidth, by);
+        cairo_curve_to(cr, mx + shift * width, my, mx + shift * width, my, tx + shift * topWidth, ty);
+        SetColor(cr, colour, alpha);
+        cairo_set_line_width(cr, width * 0.42);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    cairo_append_path(cr, shape);
+    cairo_path_destroy(shape);
     // Bark grain.
     for (int line = 1; line < 4; ++line) {
         const double t = line / 4.0;
@@ -223,17 +236,21 @@ void palm(cairo_t* cr, double w, double h, double lean, std::uint32_t seed)
     const double footX = w * 0.48, footY = h - 8;
     const double crownX = w * 0.5 + lean, crownY = h * 0.24;
     GroundShadow(cr, footX + 4, footY, 26, 7);
-    // The trunk, a bent column of rings.
-    const int rings = 14;
-    for (int ring = 0; ring < rings; ++ring) {
+    // The trunk, bent by the wind, with the rings old fronds left.
+    const TRgb bark = Hex(0xb07a3e);
+    PaintTrunk(cr, footX, footY, crownX, crownY + 6, 17, 9, lean * 0.5, bark);
+    const int rings = 13;
+    for (int ring = 1; ring < rings; ++ring) {
         const double t = ring / static_cast<double>(rings);
-        const double x = footX + (crownX - footX) * t + lean * 0.6 * std::sin(t * M_PI);
-        const double y = footY + (crownY - footY) * t;
-        const double r = 9 - 4 * t;
-        cairo_new_path(cr);
-        EllipsePath(cr, x, y, r, r * 0.75);
-        FillLit(cr, x, y, r, Hex(0xb07a3e));
-        StrokeOutline(cr, Hex(0x5e3a14), 1.1);
+        const double x = footX + (crownX - footX) * t + lean * 0.25 * std::sin(t * M_PI) * 2 * (1 - t);
+        const double y = footY + (crownY + 6 - footY) * t;
+        const double half = (17 + (9 - 17) * t) / 2;
+        cairo_move_to(cr, x - half, y - 2);
+        cairo_curve_to(cr, x - half * 0.4, y + 2, x + half * 0.4, y + 2, x + half, y - 2);
+        StrokeOutline(cr, Darker(bark, 0.5), 1.1, 0.75);
+        cairo_move_to(cr, x - half * 0.7, y - 4);
+        cairo_curve_to(cr, x - half * 0.3, y - 1.5, x + half * 0.1, y - 1.5, x + half * 0.3, y - 2.5);
+        StrokeOutline(cr, Lighter(bark, 0.45), 0.9, 0.6);
     }
     grassTufts(cr, footX, footY + 2, 30, seed);
     // Coconuts under the fronds.
@@ -245,7 +262,11 @@ void palm(cairo_t* cr, double w, double h, double lean, std::uint32_t seed)
     TScatter scatter(seed);
     for (int i = 0; i < 9; ++i) {
         const TRgb green = Mix(Hex(0x3fa535), Hex(0x6cc43a), scatter.Next());
-        frond(cr, crownX, crownY, angles[i], w * lengths[i] + scatter.Range(-4, 4), green);
+        // Fronds stay inside the picture: a long one towards an edge is shortened.
+        const double reach = std::abs(std::cos(angles[i])) + 1e-3;
+        const double room = (std::cos(angles[i]) > 0 ? w - crownX : crownX) - 10;
+        const double length = std::min(w * lengths[i] + scatter.Range(-4, 4), room / reach);
+        frond(cr, crownX, crownY, angles[i], length, green);
     }
     PaintBall(cr, crownX, crownY, 5, Hex(0x6f8a2a));
 }
@@ -780,10 +801,12 @@ void bigTree(cairo_t* cr, double w, double h, std::uint32_t seed, bool face)
     PaintTrunk(cr, cx + 4, h * 0.52, cx + w * 0.26, h * 0.34, 10, 5, -4, bark);
     grassTufts(cr, cx, footY + 2, w * 0.5, seed);
     const TRgb leaves = face ? Hex(0x5bb03a) : Hex(0x3d9a36);
+    // The second tree of a pair leans its crown the other way, so the two are not twins.
+    const double tilt = seed % 2 == 0 ? -1 : 1;
     PaintCanopy(cr,
-                {{cx, h * 0.2, w * 0.2},
-                 {cx - w * 0.24, h * 0.27, w * 0.17},
-                 {cx + w * 0.24, h * 0.26, w * 0.18},
+                {{cx + tilt * w * 0.03, h * 0.2, w * 0.2},
+                 {cx - w * 0.24, h * (0.27 + tilt * 0.03), w * 0.17},
+                 {cx + w * 0.24, h * (0.26 - tilt * 0.03), w * 0.18},
                  {cx - w * 0.33, h * 0.4, w * 0.13},
                  {cx + w * 0.34, h * 0.4, w * 0.13},
                  {cx - w * 0.12, h * 0.38, w * 0.16},
