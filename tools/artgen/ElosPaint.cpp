@@ -797,8 +797,8 @@ void bigTree(cairo_t* cr, double w, double h, std::uint32_t seed, bool face)
         StrokeOutline(cr, Darker(bark, 0.55), 1.3);
     }
     PaintTrunk(cr, cx, footY, cx, h * 0.42, face ? 50 : 34, face ? 34 : 18, 0, bark);
-    PaintTrunk(cr, cx - 4, h * 0.55, cx - w * 0.26, h * 0.36, 10, 5, 4, bark);
-    PaintTrunk(cr, cx + 4, h * 0.52, cx + w * 0.26, h * 0.34, 10, 5, -4, bark);
+    PaintTrunk(cr, cx - 4, h * 0.48, cx - w * 0.26, h * 0.34, 10, 5, 4, bark);
+    PaintTrunk(cr, cx + 4, h * 0.47, cx + w * 0.26, h * 0.32, 10, 5, -4, bark);
     grassTufts(cr, cx, footY + 2, w * 0.5, seed);
     const TRgb leaves = face ? Hex(0x5bb03a) : Hex(0x3d9a36);
     // The second tree of a pair leans its crown the other way, so the two are not twins.
