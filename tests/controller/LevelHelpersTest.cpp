@@ -57,6 +57,7 @@ protected:
         helpers.FrameFairyFront();
         helpers.FrameSidePanel();
         helpers.FrameToolsInHand();
+        helpers.FrameFlowingTools();
     }
     void settle()
     {
