@@ -212,4 +212,21 @@ TEST_F(HelpersFlow, ALevelsNewObjectIsToldBeforeItUntilTheLevelIsClearedAndItsTo
     EXPECT_FALSE(Objects().Key.Available);
 }
 
+TEST_F(HelpersFlow, OnTheFirstLevelVeviComesWithTheObjectivePanelNotUnderTheWindowBeforeIt)
+{
+    TPlayerRecord record = FixturePlayerRecord(rmNo);
+    record.IncentiveShown = {};
+    StartOnMenu(record);
+    ASSERT_TRUE(form->StartLevel(1, kPlainLevel));
+    WaitForScene(gsNewIncentive);
+    ASSERT_GT(RunUntil([&] { return !Level().Board.Filler.Active(); }), 0);
+    Frames(30);
+    EXPECT_EQ(Objects().Fairy.State(), TFairy::fsAbsent);
+    TAnnouncementWindow& window = form->IncentiveAnnouncer().Window();
+    ASSERT_GT(RunUntil([&] { return window.Window().Phase() == TGameMenuWindow::TPhase::Shown; }), 0);
+    Click(window.OkButton());
+    ASSERT_GT(RunUntil([&] { return form->Scene() == gsObjectiveInfo; }), 0);
+    EXPECT_NE(Objects().Fairy.State(), TFairy::fsAbsent);
+}
+
 }  // namespace
