@@ -100,6 +100,9 @@ click 461 345
 scene gsMap 60
 frames 60
 click 742 553
+scene gsNewIncentive 60
+frames 60
+click 439 408
 scene gsObjectiveInfo 60
 frames 50
 click 86 549
@@ -113,7 +116,7 @@ scene gsLevelSel 60
 frames 30
 close
 EOF
-shoot "$work/won" "$work/win.walk" gsObjectiveInfo:1.2:ObjectiveInfo gsInGameMenu:1.2:InGameMenu gsRoundClear:0.8:RoundClear \
+shoot "$work/won" "$work/win.walk" gsNewIncentive:1.2:NewIncentive gsObjectiveInfo:1.2:ObjectiveInfo gsInGameMenu:1.2:InGameMenu gsRoundClear:0.8:RoundClear \
   gsStageResult:3:StageResult
 
 # Play against the clock until it is spent: the board in a cascade, the pause, time up and
@@ -134,6 +137,9 @@ click 461 345
 scene gsMap 60
 frames 60
 click 742 553
+scene gsNewIncentive 60
+frames 45
+click 439 408
 scene gsMainGame 60
 frames 60
 key Space

@@ -81,6 +81,13 @@ private:
     void startLevel()
     {
         if (!form_->StartLevel(1, 1)) throw std::runtime_error("level 1-01 did not start");
+        // A new player is first told what the level brings; OK sends the window away.
+        if (form_->Scene() == gsNewIncentive) {
+            TGameButton& ok = form_->IncentiveAnnouncer().Window().OkButton();
+            runUntil([&] { return form_->IncentiveAnnouncer().Window().Phase() == TGameMenuWindow::TPhase::Shown; });
+            form_->MouseDown(kMouseLeft, ok.Left + ok.Width / 2, ok.Top + ok.Height / 2);
+            form_->MouseUp(kMouseLeft, ok.Left + ok.Width / 2, ok.Top + ok.Height / 2);
+        }
         runUntil([&] { return form_->Scene() == gsObjectiveInfo && !form_->SceneTransition().IsCovering(); });
         form_->MouseDown(kMouseLeft, 400, 300);
         runUntil([&] { return form_->Scene() == gsMainGame; });

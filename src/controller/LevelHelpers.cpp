@@ -468,11 +468,11 @@ void TLevelHelpers::ShowFairyFor(int island, TGameObjective objective)
     objects_.Fairy.Visible = fairyShown_ && !paused_;
 }
 
-void TLevelHelpers::FillerFinished(TGameObjective objective)
+void TLevelHelpers::FillerFinished(TGameObjective objective, bool startFairy)
 {
     objective_ = objective;
     if (objective == goSpiderHunt) startHunt();
-    if (fairyShown_ && objects_.Fairy.State() == TFairy::fsAbsent) objects_.Fairy.Start();
+    if (startFairy && fairyShown_ && objects_.Fairy.State() == TFairy::fsAbsent) objects_.Fairy.Start();
 }
 
 void TLevelHelpers::RoundEnded()
@@ -491,13 +491,17 @@ void TLevelHelpers::TimeUp()
     objects_.Worms.Leave();
 }
 
-void TLevelHelpers::RoundClearCommentDone(int island, int level)
+void TLevelHelpers::RecordRoundClear(int island, int level)
+{
+    objects_.Incentives.MarkShown(island, level);
+    objects_.Incentives.ApplyUnlock(island, level);
+}
+
+void TLevelHelpers::RoundClearCommentDone()
 {
     objects_.Spiders.Leave();
     objects_.Worms.Leave();
     if (objects_.Fairy.State() != TFairy::fsAbsent) objects_.Fairy.Leave();
-    objects_.Incentives.MarkShown(island, level);
-    objects_.Incentives.ApplyUnlock(island, level);
 }
 
 void TLevelHelpers::SetPaused(bool paused)
@@ -506,7 +510,18 @@ void TLevelHelpers::SetPaused(bool paused)
     objects_.Key.Enabled = objects_.Broom.Enabled = objects_.Aerosol.Enabled = !paused;
     objects_.Button.Enabled = !paused;
     objects_.Fairy.Visible = fairyShown_ && !paused;
-    objects_.Spiders.Visible = objects_.Worms.Visible = !paused;
+    objects_.Spiders.Visible = objects_.Worms.Visible = objects_.Web.Visible = !paused;
+    objects_.Dust.Visible = !paused;
+}
+
+bool TLevelHelpers::Idle() const
+{
+    const TLevelHelperObjects& o = objects_;
+    return !ToolBusy() && !o.Key.Returning() && !o.FlowingKey.Flying() && !o.FlowingBroom.Flying() && !o.FlowingAerosol.Flying() &&
+           o.Spiders.SpidersPresent() == 0 && o.Spiders.StillToAdd() == 0 && !o.Spiders.Hunting() &&
+           o.Worms.WormsPresent() == 0 && o.Worms.StillToAdd() == 0 && o.Web.ActiveCount() == 0 &&
+           o.Fairy.State() == TFairy::fsAbsent && o.Dust.ActiveCount() == 0 && o.Bubbles.ActiveCount() == 0 &&
+           !o.ButtonShine.Shown() && o.Button.FruitsCounter() == 0;
 }
 
 // ---- Input ----
@@ -579,13 +594,16 @@ void TLevelHelpers::FrameSidePanel()
 
 void TLevelHelpers::FrameToolsInHand()
 {
-    TLevelHelperObjects& o = objects_;
-    o.FlowingKey.Frame();
-    o.FlowingBroom.Frame();
-    o.FlowingAerosol.Frame();
-    o.Key.Frame();
-    o.Broom.Frame();
-    o.Aerosol.Frame();
+    objects_.Key.Frame();
+    objects_.Broom.Frame();
+    objects_.Aerosol.Frame();
+}
+
+void TLevelHelpers::FrameFlowingTools()
+{
+    objects_.FlowingKey.Frame();
+    objects_.FlowingBroom.Frame();
+    objects_.FlowingAerosol.Frame();
 }
 
 // ---- Player record ----

@@ -99,17 +99,22 @@ public:
     void PlaceSidePanel(int left, int top);
     // The fairy is shown on board levels but the bosses of islands 1 to 4 and the bonus stage.
     void ShowFairyFor(int island, TGameObjective objective);
-    // The lockers have dropped in: the hunt starts and the fairy flies in.
-    void FillerFinished(TGameObjective objective);
+    // The lockers have dropped in: the hunt starts and the fairy flies in (unless she is to
+    // come later).
+    void FillerFinished(TGameObjective objective, bool startFairy = true);
     // The fairy comes at once on the first level, for the first lesson.
     void StartFairyNow() { objects_.Fairy.Start(); }
     // The round ends (cleared, boss beaten or time up): carried tools go home, the hunt stops.
     void RoundEnded();
     void TimeUp();
-    // After the round-clear comment: the pests leave, the fairy leaves, the unlock applies.
-    void RoundClearCommentDone(int island, int level);
+    // The round is cleared: the level's incentive counts as shown and its tool unlocks.
+    void RecordRoundClear(int island, int level);
+    // After the round-clear comment: the pests and the fairy leave.
+    void RoundClearCommentDone();
     void SetPaused(bool paused);
     bool LevelOver() const { return levelOver_; }
+    // Nothing of the helpers moves, flies, crawls or shines: what a level start leaves.
+    bool Idle() const;
 
     // ---- Input on the main game ----
     // One tool at a time: the board takes clicks only while no tool is busy.
@@ -132,7 +137,8 @@ public:
     void FrameEnemies();      // over the board
     void FrameFairyFront();   // over the board and the pests
     void FrameSidePanel();    // the wall, its counts, the glass
-    void FrameToolsInHand();  // the flowing icons and the tool in hand, over everything
+    void FrameToolsInHand();  // the tool in hand, over the side panel
+    void FrameFlowingTools(); // the flying icons, over the tool in hand
 
     // ---- The level file's values ----
     void SetObjective(TGameObjective objective) override;

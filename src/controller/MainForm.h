@@ -7,6 +7,7 @@
 #include "GameSceneClass.h"
 #include "ImageCatalog.h"
 #include "ImageLoading.h"
+#include "LevelHelpers.h"
 #include "LevelObjects.h"
 #include "LoadingBarClass.h"
 #include "MapControls.h"
@@ -249,6 +250,10 @@ public:
     TGameComment& MainComment() { return *comment_; }
     const TLevelData& LevelRecord() const { return levelRecord_; }
     int CursorToShow() const { return cursorToShow_; }
+    // Tools, pests, the fairy, the shuffle glass and the incentives.
+    TLevelHelpers& Helpers() { return *helpers_; }
+    TLevelHelperObjects& HelperObjects() { return *helperObjects_; }
+    TIncentiveAnnouncer& IncentiveAnnouncer() { return *incentiveAnnouncer_; }
     int FramesRun() const { return framesRun_; }
 
 private:
@@ -556,7 +561,9 @@ private:
     void inGameHelpClick();
     // Parts of a level that other parts of the game bring: tools, pests, the fairy, the
     // bosses, the bonus stage, the tutorial and its guided clicks, plants and incentives
-    // (MainFormLevelHooks.cpp). Each answers as if its part were idle or absent.
+    // (MainFormLevelHooks.cpp, until each part brings its own file: the tools, pests and
+    // fairy MainFormLevelHelpers.cpp, the incentives MainFormIncentive.cpp). Each answers as
+    // if its part were idle or absent.
     bool toolCarriedOrBusy() const;
     bool guidedClicksActive() const;
     bool guidedClickOnTarget() const;
@@ -572,6 +579,8 @@ private:
     void bossesPrepare();
     void bossStartsActing();
     void bossWaits();
+    // The aerosol's cloud over the level: the boss takes its hit test here.
+    void bossSprayCheck(TRect sprayRect);
     void tutorialAtObjectiveHiding();
     void tutorialClose();
     bool startBonusStage();
@@ -579,6 +588,14 @@ private:
     bool incentiveToAnnounce();
     void recordIncentiveAndUnlocks();
     void unlockShopItemsUpTo(int island, int level);
+    // Tools, pests, the fairy, the shuffle glass and the incentives (MainFormLevelHelpers.cpp,
+    // MainFormIncentive.cpp).
+    void createLevelHelpers();
+    void drawFairyBackLayer();
+    void drawFairyFrontLayer();
+    void drawToolInHandLayer();
+    void drawFlowingToolsLayer();
+    void incentiveWindowGone();
     // Focus.
     void pauseForDeactivation();
     void resumeAfterActivation();
@@ -658,4 +675,8 @@ private:
     bool playTimeRunning_ = false;   // the objective panel has gone and the round is open
     bool afterLevelWaits_ = false;   // a trophy announced after the result holds the way on
     TAnimData mapArrow_;
+    // Tools, pests, the fairy, the shuffle glass and the incentives.
+    std::unique_ptr<TLevelHelperObjects> helperObjects_;
+    std::unique_ptr<TLevelHelpers> helpers_;
+    bool fairyWaitsForObjectiveInfo_ = false;   // the first level's fairy comes with its panel
 };

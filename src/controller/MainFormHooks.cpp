@@ -49,13 +49,6 @@ void TFormMain::inGameReturnPicture()
     }
 }
 
-// ---- A level's incentive announcement ----
-
-void TFormMain::newIncentiveFrame() {}
-void TFormMain::newIncentiveMouseDown(int, int, int) {}
-void TFormMain::newIncentiveMouseMove(int, int) {}
-void TFormMain::newIncentiveMouseUp(int, int, int) {}
-
 // ---- The bonus stage ----
 
 void TFormMain::bonusStageFrame() {}

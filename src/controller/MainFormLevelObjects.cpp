@@ -9,6 +9,7 @@ void TFormMain::createLevelObjects()
     level_->Scoring.RegisterPlayerBlocks(recordOwners_);
     wireLevelObjects();
     wireInGameMenu();
+    createLevelHelpers();
     registerLevelResets();
     EntryPoints.StartLevel = [this] { return StartLevel(state_.RequestedIsland, state_.RequestedLevel); };
     EntryPoints.OpenInGameMenu = [this] { showInGameMenu(); };
@@ -35,6 +36,7 @@ void TFormMain::loadLevelSizes()
 {
     level_->LoadSizes();
     level_->SecondComment.LoadSizes();
+    helpers_->LoadSizes();
 }
 
 void TFormMain::wireLevelObjects()
@@ -142,6 +144,8 @@ void TFormMain::registerLevelResets()
     list.Add("medal shine", [this] { medalShine_->Reset(); }, [this] { return !medalShine_->Shining(); });
     list.Add("general shine", [this] { generalShine_->Reset(); }, [this] { return !generalShine_->Shining(); });
     list.Add("trophies shine", [this] { trophiesShine_->Reset(); }, [this] { return !trophiesShine_->Active(); });
+    list.Add("tools, pests, fairy and shuffle glass", [this] { helpers_->PrepareLevel(); },
+             [this] { return helpers_->Idle(); });
     list.Add("pause",
              [this] {
                  SetPaused(false);

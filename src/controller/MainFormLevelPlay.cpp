@@ -20,14 +20,14 @@ const std::array<TFormMain::TLevelLayer, 25> TFormMain::levelLayers_ = {{
     {"money panel slide", &TFormMain::updateLevelMoneyPanel},
     {"island background", &TFormMain::drawLevelBackground},
     {"bounce dust and small fairies, layer 1", nullptr},
-    {"fairy dust and the fairy, behind the board", nullptr},
+    {"fairy dust and the fairy, behind the board", &TFormMain::drawFairyBackLayer},
     {"board", &TFormMain::drawBoardLayer},
     {"locker filler, lost board, shuffle-away, lockers-away, opening lockers (with the board)", nullptr},
     {"global shine (with the board)", nullptr},
     {"progress tube, fruit gather", &TFormMain::drawMetersLayer},
     {"bosses, monster aura, KO stars", nullptr},
     {"flower collection", &TFormMain::drawFlowerCollection},
-    {"fairy dust and the fairy, in front", nullptr},
+    {"fairy dust and the fairy, in front", &TFormMain::drawFairyFrontLayer},
     {"board effects, pests, locker frames", &TFormMain::drawBoardEffectsLayer},
     {"main comment, island butterflies, second comment", &TFormMain::drawCommentsLayer},
     {"bounce dust and small fairies, layer 2", nullptr},
@@ -36,8 +36,8 @@ const std::array<TFormMain::TLevelLayer, 25> TFormMain::levelLayers_ = {{
     {"side panel", &TFormMain::drawSidePanelLayer},
     {"money panel", &TFormMain::drawLevelMoneyLayer},
     {"bounce dust and small fairies, layer 3", nullptr},
-    {"tool in hand", nullptr},
-    {"flowing tool icons", nullptr},
+    {"tool in hand", &TFormMain::drawToolInHandLayer},
+    {"flowing tool icons", &TFormMain::drawFlowingToolsLayer},
     {"pause sign", &TFormMain::drawPauseSign},
     {"tutorial, click marker, screen dust", &TFormMain::drawScreenDustLayer},
     {"confetti", nullptr},
@@ -86,6 +86,7 @@ void TFormMain::drawFlowerCollection() { level_->Flowers.Frame(); }
 
 void TFormMain::drawBoardEffectsLayer()
 {
+    helpers_->FrameEnemies();
     level_->Frames.Frame();
     level_->FrameEffect.Frame();
     level_->NewFlower.Frame();
@@ -122,6 +123,7 @@ void TFormMain::drawSidePanelLayer()
                          number[i] - '0');
     }
     level.ObjectiveLogo.Draw();
+    helpers_->FrameSidePanel();
     level.Score.Frame();
     level.MenuButton.Draw();
 }

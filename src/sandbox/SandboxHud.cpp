@@ -171,6 +171,7 @@ void TSandboxHud::Frame()
     }
     drawMoneyPanel();
     Helpers.FrameToolsInHand();
+    Helpers.FrameFlowingTools();
     if (paused_) {
         pauseAlpha_.Step();
         if (TImageListItem* sign = images_.Find(Img("Paused")))

@@ -2,19 +2,13 @@
 // objective panel, play against the clock, pause and the in-game menu, the win with its
 // result window, money and save, the spent clock with its question, and leaving a level.
 // Fixture levels are written into a throw-away installation; the audio is recorded.
-#include "MenuGame.h"
+#include "LevelGame.h"
 
-#include "audio/FakeAudio.h"
 #include "audio/MusicBoxClass.h"
-#include "board/LevelFileClass.h"
-#include "controller/PlayerRecordClass.h"
 #include "engine/ImageTable.h"
 #include "platform/InputCodes.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 
@@ -22,187 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Levels of island 1 in the fixture installation.
-enum TFixtureLevel { kPlainLevel = 1, kShortLevel = 2, kCollectLevel = 3, kBossLevel = 4, kFlowerLevel = 5, kTilesLevel = 6 };
-constexpr int kShortLevelSeconds = 2;
-
-TLevelData fixtureLevel(TGameObjective objective, int seconds)
-{
-    TLevelData level;
-    for (int x = 1; x <= kBoardSize; ++x)
-        for (int y = 1; y <= kBoardSize; ++y) {
-            TTileObject& tile = level.Board.At(x, y);
-            tile.Kind = okLocker;
-            tile.LockerStyle = static_cast<std::uint8_t>((x * 7 + y * 3) % 3 + 1);
-        }
-    level.FruitKinds = 4;
-    level.ShuffleFruits = 80;
-    level.FruitCountTarget = 500;
-    level.Time = seconds;
-    level.Objective = objective;
-    level.TargetBananas = 5;
-    level.FlowerSlots = 2;
-    level.Monster.Energy = 10;
-    level.Monster.RefTimeForAbsorbAttempt = 5000;
-    if (objective == goClearTiles) level.LockerFrames.At(5, 5) = true;
-    return level;
-}
-
-// The pictures a level draws that the menus' installation lacks; controls at their true size.
-struct TLevelPicture {
-    std::string_view Name;
-    bool TrueSize;
-};
-const TLevelPicture kLevelPictures[] = {
-    {Img("GameBG1"), false},          {Img("GameBG2"), false},
-    {Img("LeftPanel"), false},        {Img("InGameMenuButton"), true},
-    {Img("InGameMenuWindow"), false}, {Img("InGameResumeButton"), true},
-    {Img("InGameRestartButton"), true}, {Img("InGameOptionsButton"), true},
-    {Img("InGameHelpButton"), true},  {Img("InGameToMapButton"), true},
-    {Img("StageResultWindow"), false}, {Img("StageResultCaps"), false},
-    {Img("Paused"), false},           {Img("MoneyPanel"), false},
-};
-
-void writeFile(const fs::path& path, const std::vector<std::uint8_t>& bytes)
-{
-    fs::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string makeLevelInstallation()
-{
-    static std::atomic<int> serial{0};
-    const fs::path folder = fs::temp_directory_path() /
-                            ("verdalune-level-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
-    fs::remove_all(folder);
-    fs::copy(MenuInstallationFolder(), folder, fs::copy_options::recursive);
-    for (const TLevelPicture& picture : kLevelPictures) {
-        const TImageRow* row = FindImageRow(picture.Name);
-        if (!row) continue;
-        const int width = picture.TrueSize ? row->Columns * row->TileWidth : 8;
-        const int height = picture.TrueSize ? row->Rows * row->TileHeight : 8;
-        const TPixels pixels = MakePixels(width, height, [](int, int) { return TRgba{0, 0, 0, 0}; });
-        writeFile(folder / std::string(ImageFolderPath(row->Folder)) /
-                      (std::string(row->Name) + std::string(ImageFileExtension(row->FileType))),
-                  row->FileType == ftJpeg ? EncodeJpeg(pixels) : EncodePng(pixels));
-    }
-    // The recording audio opens any file; the effect player plays what the folder lists.
-    for (const char* sound : {"NotifyHigh", "NotifyLow", "LockerClear"})
-        writeFile(folder / "Sounds" / (std::string(sound) + ".ogg"), {0});
-    const std::string levels = folder.string() + "/Levels/";
-    fs::create_directories(levels);
-    WriteLevel(LevelFileName(levels, 1, kPlainLevel), fixtureLevel(goTargetFruits, 100));
-    WriteLevel(LevelFileName(levels, 1, kShortLevel), fixtureLevel(goTargetFruits, kShortLevelSeconds));
-    WriteLevel(LevelFileName(levels, 1, kCollectLevel), fixtureLevel(goCollectFruits, 100));
-    WriteLevel(LevelFileName(levels, 1, kBossLevel), fixtureLevel(goBeatMonster, 100));
-    WriteLevel(LevelFileName(levels, 1, kFlowerLevel), fixtureLevel(goFindFlowers, 100));
-    WriteLevel(LevelFileName(levels, 1, kTilesLevel), fixtureLevel(goClearTiles, 100));
-    return folder.string() + "/";
-}
-
-TPlayerRecord playerRecord(TRelaxedMode relaxed)
-{
-    TPlayerRecord record = NewPlayerRecord();
-    record.RelaxedMode = relaxed;
-    record.StorySeen[0] = true;
-    record.IslandUnlocked = {true, false, false, false, false, true};
-    record.LastSelectedLevels = {1, 1, 1, 1, 1};
-    record.Money = 123;
-    record.ScoreTotal = 1000;
-    return record;
-}
-
-class LevelFlow : public MenuGame {
-public:
-    void SetUp() override { installation = makeLevelInstallation(); }
-    void TearDown() override
-    {
-        form.reset();
-        std::error_code ignored;
-        fs::remove_all(installation, ignored);
-    }
-
-    // ANNA on the settled menu, her scenes logged from the start.
-    void StartOnMenu(TRelaxedMode relaxed = rmNo)
-    {
-        SavedPlayers({"ANNA"});
-        saves.Files[std::string(kSaveFolder) + "ANNA.sav"] = EncodePlayerRecord(playerRecord(relaxed));
-        recordingAudio = &fakeAudio;
-        Start(installation);
-        ToMenu();
-        scenes.clear();
-        form->GameScene().OnChanged = [this, inner = form->GameScene().OnChanged](TGameScene& sender,
-                                                                               TGameSceneValues from,
-                                                                               TGameSceneValues to) {
-            inner(sender, from, to);
-            scenes.push_back(to);
-        };
-    }
-    // A level started from the menu, on until its objective panel has gone.
-    void PlayLevel(int level)
-    {
-        ASSERT_TRUE(form->StartLevel(1, level)) << (messages.empty() ? "" : messages.back());
-        InMainGame(level != kShortLevel);
-    }
-    // Until play runs, and (unless the clock is too short for it) the board has come to rest.
-    void InMainGame(bool boardAtRest = true)
-    {
-        ASSERT_GT(RunUntil([&] { return form->Scene() == gsObjectiveInfo && !form->SceneTransition().IsCovering(); }),
-                  0);
-        form->MouseDown(kMouseLeft, 400, 300);   // the panel goes at once
-        ASSERT_GT(RunUntil([&] {
-            return form->Scene() == gsMainGame && !form->SceneTransition().Active() &&
-                   (!boardAtRest || (!form->Level().Board.Filler.Active() && form->Level().Board.AtRest()));
-        }),
-                  0)
-            << "now on " << form->Scene();
-    }
-    // A fruit landing, as the board reports it.
-    void LandAFruit() { form->Level().Scoring.FruitLanded(1, 1); }
-    // The landing that fills the progress tube: the tube reports it as soon as its energy,
-    // which follows the count at its own pace, is full.
-    void LandTheLastFruit()
-    {
-        TProgressTube& tube = form->Level().Progress;
-        tube.FruitCountTarget = tube.Count() + 1;
-        LandAFruit();
-    }
-    // What every meter reports when its objective is reached.
-    void ReachTheObjective() { form->Level().Scoring.ObjectiveReached(); }
-    int Entries(TGameSceneValues scene) const { return static_cast<int>(std::count(scenes.begin(), scenes.end(), scene)); }
-    int Plays(std::string_view sound) const
-    {
-        int count = 0;
-        for (TSoundHandle handle : fakeAudio.started)
-            if (fakeAudio.sounds.at(handle).path.ends_with("/" + std::string(sound) + ".ogg")) ++count;
-        return count;
-    }
-    void SettleOnConfirm()
-    {
-        ASSERT_GT(RunUntil([&] {
-            return form->Scene() == gsConfirmWindow &&
-                   Menus().Confirm.Window().Phase() == TGameMenuWindow::TPhase::Shown;
-        }),
-                  0);
-    }
-    void Answer(bool positive)
-    {
-        SettleOnConfirm();
-        TGameConfirmWindow& confirm = Menus().Confirm;
-        Click(positive ? confirm.PositiveButton() : confirm.NegativeButton());
-    }
-    void WaitForScene(TGameSceneValues scene, int limit = 3000)
-    {
-        ASSERT_GT(RunUntil([&] { return form->Scene() == scene && !form->SceneTransition().Active(); }, limit), 0)
-            << "never reached " << scene << ", now on " << form->Scene();
-    }
-    TLevelObjects& Level() { return form->Level(); }
-
-    std::string installation;
-    TFakeAudio fakeAudio;
-    std::vector<TGameSceneValues> scenes;
-};
+using LevelFlow = LevelGame;
 
 // ---- The way in ----
 
@@ -326,7 +140,7 @@ TEST_F(LevelFlow, EveryEndingGoesWhereItShould)
         form.reset();
         saves = TMemorySaveFiles{};
         fs::remove_all(installation);
-        installation = makeLevelInstallation();
+        installation = MakeLevelInstallation();
         messages.clear();
         StartOnMenu();
         PlayLevel(c.level);

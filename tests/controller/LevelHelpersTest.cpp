@@ -29,7 +29,7 @@ protected:
     Helpers()
     {
         // The board deals its contents from the clock; a fixed one deals the same board on
-        // every run, so a test cannot pass or fail by the deal.
+        // every run. The tests pass on any deal: each picks tiles a tool can work on.
         SetRandomClock([] { return std::uint64_t{3}; });
         RandomSeed(3);
         const TPlaySound record([this](const std::string& name) { sounds.push_back(name); });
@@ -37,6 +37,8 @@ protected:
         helpers.Connect();
         helpers.PrepareLevel();
         helpers.ApplyToolAvailability(true);
+        // No tool comes out of a locker: each test counts the uses it makes itself.
+        rig.Board.MaxToolKind = toNone;
         rig.Deal(board());
         settle();
     }
@@ -57,6 +59,7 @@ protected:
         helpers.FrameFairyFront();
         helpers.FrameSidePanel();
         helpers.FrameToolsInHand();
+        helpers.FrameFlowingTools();
     }
     void settle()
     {
@@ -68,6 +71,12 @@ protected:
         int cursor = 0;
         helpers.MouseMove(at.X, at.Y, cursor);
         helpers.MouseDown(at.X, at.Y, button);
+    }
+    // A locker a tool can work on and whose opening brings no tool of its own: the deal puts
+    // specials and tools into some lockers, and a web never lies on a special.
+    bool plainLocker(TPoint p) const
+    {
+        return rig.Board.IsLockerAt(p) && !IsSpecial(rig.Board.Board().At(p)) && rig.Board.CanHoldWeb(p);
     }
     TPoint firstTile(const std::function<bool(TPoint)>& wanted) const
     {
@@ -92,7 +101,7 @@ protected:
 TEST_F(Helpers, TheKeyOpensItsLockerAndEveryTileComesBackToRest)
 {
     objects.Key.SetCount(2);
-    const TPoint locker = firstTile([&](TPoint p) { return rig.Board.IsLockerAt(p); });
+    const TPoint locker = firstTile([&](TPoint p) { return plainLocker(p); });
     ASSERT_TRUE(IsOnBoard(locker));
     bool opened = false;
     const auto opening = rig.Board.OnOpeningLockersEffectRequest;
@@ -124,7 +133,7 @@ TEST_F(Helpers, AToolWhoseTileChangedWhileItWorkedIsGivenBack)
         SCOPED_TRACE(c.what);
         TWallTool& tool = c.key ? static_cast<TWallTool&>(objects.Key) : static_cast<TWallTool&>(objects.Broom);
         tool.SetCount(2);
-        const TPoint tile = firstTile([&](TPoint p) { return rig.Board.IsLockerAt(p); });
+        const TPoint tile = firstTile([&](TPoint p) { return plainLocker(p); });
         ASSERT_TRUE(IsOnBoard(tile));
         if (!c.key) rig.Board.PutWeb(tile);
         click(c.key ? kKeyOnWall : kBroomOnWall);
@@ -140,9 +149,9 @@ TEST_F(Helpers, AToolWhoseTileChangedWhileItWorkedIsGivenBack)
 TEST_F(Helpers, ABroomSweepingWhenTheRoundEndsGoesHomeThoughWebsRemain)
 {
     objects.Broom.SetCount(5);
-    const TPoint first = firstTile([&](TPoint p) { return rig.Board.IsLockerAt(p); });
+    const TPoint first = firstTile([&](TPoint p) { return plainLocker(p); });
     rig.Board.PutWeb(first);
-    rig.Board.PutWeb(firstTile([&](TPoint p) { return rig.Board.IsLockerAt(p) && !rig.Board.IsWebbedPiece(p); }));
+    rig.Board.PutWeb(firstTile([&](TPoint p) { return plainLocker(p); }));
     click(kBroomOnWall);
     click(centre(first));
     ASSERT_EQ(objects.Broom.Phase(), TBroom::TPhase::Sweeping);

@@ -181,6 +181,7 @@ TEST_P(LevelSoak, PlayWithToolsPestsFairyAndGlassKeepsTheBoardSound)
             helpers.FrameFairyFront();
             helpers.FrameSidePanel();
             helpers.FrameToolsInHand();
+            helpers.FrameFlowingTools();
             std::string broken = BoardViolation(rig, ledger, slots);
             if (broken.empty()) broken = helperViolation(rig, o);
             if (broken.empty()) broken = webFault;
@@ -201,6 +202,7 @@ TEST_P(LevelSoak, PlayWithToolsPestsFairyAndGlassKeepsTheBoardSound)
             helpers.FrameFairyFront();
             helpers.FrameSidePanel();
             helpers.FrameToolsInHand();
+            helpers.FrameFlowingTools();
             ++waited;
             const std::string broken = BoardViolation(rig, ledger, slots);
             ASSERT_TRUE(broken.empty()) << broken << " while settling";

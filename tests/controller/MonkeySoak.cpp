@@ -100,6 +100,7 @@ std::vector<TTarget> sceneTargets(TFormMain& form, bool mayQuit = true)
             addButton(targets, *button);
         break;
     case gsTrophies: addButton(targets, menus.TrophiesDone); break;
+    case gsNewIncentive: addButton(targets, form.IncentiveAnnouncer().Window().OkButton()); break;
     case gsConfirmWindow:
         // Quitting is one way on among many; a monkey that said yes each time it was asked
         // would spend its frames starting the game again.
