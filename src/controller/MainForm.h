@@ -7,6 +7,7 @@
 #include "GameSceneClass.h"
 #include "ImageCatalog.h"
 #include "ImageLoading.h"
+#include "LevelBonusStage.h"
 #include "LevelObjects.h"
 #include "LoadingBarClass.h"
 #include "MapControls.h"
@@ -246,6 +247,7 @@ public:
     TTrophiesShine& TrophiesShine() { return *trophiesShine_; }
     TTrophyAnnouncer& TrophyAnnouncer() { return *trophyAnnouncer_; }
     TLevelObjects& Level() { return *level_; }
+    TLevelBonusStage& BonusStage() { return *bonusStage_; }
     TGameComment& MainComment() { return *comment_; }
     const TLevelData& LevelRecord() const { return levelRecord_; }
     int CursorToShow() const { return cursorToShow_; }
@@ -579,6 +581,16 @@ private:
     bool incentiveToAnnounce();
     void recordIncentiveAndUnlocks();
     void unlockShopItemsUpTo(int island, int level);
+    // The bonus stage after chosen levels (MainFormBonusStage.cpp).
+    void createBonusStage();
+    bool bonusStageRunning() const;
+    void bonusStageBegins();
+    void bonusStagePaused(bool paused);
+    void bonusStageTimeUp();
+    void bonusRoundClearCommentWaved();
+    void drawBonusStageResult(TWindowPos at);
+    void bonusResultWindowArrived();
+    void bonusResultGone();
     // Focus.
     void pauseForDeactivation();
     void resumeAfterActivation();
@@ -658,4 +670,6 @@ private:
     bool playTimeRunning_ = false;   // the objective panel has gone and the round is open
     bool afterLevelWaits_ = false;   // a trophy announced after the result holds the way on
     TAnimData mapArrow_;
+    // The bonus stage.
+    std::unique_ptr<TLevelBonusStage> bonusStage_;
 };

@@ -56,14 +56,6 @@ void TFormMain::newIncentiveMouseDown(int, int, int) {}
 void TFormMain::newIncentiveMouseMove(int, int) {}
 void TFormMain::newIncentiveMouseUp(int, int, int) {}
 
-// ---- The bonus stage ----
-
-void TFormMain::bonusStageFrame() {}
-void TFormMain::bonusStageMouseDown(int, int, int) {}
-void TFormMain::bonusStageMouseMove(int, int) {}
-void TFormMain::bonusStageMouseUp(int, int, int) {}
-void TFormMain::enterBonusStageObjects() {}
-
 // ---- The story ----
 
 void TFormMain::storyFrame() {}

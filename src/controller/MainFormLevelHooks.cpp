@@ -1,7 +1,7 @@
 // TFormMain: where a level meets parts of the game that come with their own issues: the tools,
-// pests, fairy and shuffle glass, the bosses, the bonus stage, the tutorial and its guided
-// clicks, the plants and the incentives. Each answers as if its part were absent: nothing is
-// carried, nothing guides the clicks, no bonus stage or plant follows a level.
+// pests, fairy and shuffle glass, the bosses, the tutorial and its guided clicks, the
+// plants and the incentives. Each answers as if its part were absent: nothing is
+// carried, nothing guides the clicks, no plant follows a level.
 #include "MainForm.h"
 
 // ---- Tools, pests, the fairy and the shuffle glass ----
@@ -40,9 +40,8 @@ bool TFormMain::guidedClickOnTarget() const
 void TFormMain::tutorialAtObjectiveHiding() {}
 void TFormMain::tutorialClose() {}
 
-// ---- After a level: plants and the bonus stage; incentives and shop items ----
+// ---- After a level: plants; incentives and shop items ----
 
-bool TFormMain::startBonusStage() { return false; }
 bool TFormMain::plantToAnnounce() { return false; }
 bool TFormMain::incentiveToAnnounce() { return false; }
 void TFormMain::recordIncentiveAndUnlocks() {}
