@@ -344,6 +344,33 @@ TEST_F(BonusStageFlow, PauseStopsTheClockAndHidesTheLadybugsOnlyWhilePlaying)
     EXPECT_FALSE(form->State().Paused);
 }
 
+TEST_F(BonusStageFlow, ATrophyEarnedInTheStageHoldsItsClockAndLadybugsUntilTheWindowCloses)
+{
+    StartOnMenu();
+    ClearLevel(kStageLevel);
+    IntoPlay();
+    TLevelBonusStage& bonus = form->BonusStage();
+    form->Level().Score.SetNow(TrophyThreshold(tk25000Score) - 1);
+    for (int frames = 0; !HitALadybug(); ++frames) {
+        ASSERT_LT(frames, 600) << "no ladybug came";
+        Frames(1);
+    }
+    WaitFor([&] { return form->Scene() == gsNewTrophy; }, 100);
+    EXPECT_TRUE(form->State().Paused);
+    EXPECT_FALSE(bonus.Animals.Visible);
+    const int remaining = bonus.Clock.Remaining();
+    TAnnouncementWindow& window = form->TrophyAnnouncer().Window();
+    WaitFor([&] { return window.Window().Phase() == TGameMenuWindow::TPhase::Shown; });
+    EXPECT_EQ(bonus.Clock.Remaining(), remaining);
+    Click(window.OkButton());
+    WaitFor([&] { return form->Scene() == gsBonusStage; });
+    EXPECT_FALSE(form->State().Paused);
+    EXPECT_TRUE(bonus.Animals.Visible);
+    Frames(5);
+    EXPECT_LT(bonus.Clock.Remaining(), remaining);
+    WaitFor([&] { return form->Scene() == gsStageResult; });
+}
+
 TEST_F(BonusStageFlow, TheInGameMenuLeavesTheStagePlayedOrReturnsToIt)
 {
     for (const bool confirm : {false, true}) {
