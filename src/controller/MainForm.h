@@ -8,6 +8,7 @@
 #include "ImageCatalog.h"
 #include "ImageLoading.h"
 #include "LevelHelpers.h"
+#include "LevelBonusStage.h"
 #include "LevelObjects.h"
 #include "LoadingBarClass.h"
 #include "MapControls.h"
@@ -247,6 +248,7 @@ public:
     TTrophiesShine& TrophiesShine() { return *trophiesShine_; }
     TTrophyAnnouncer& TrophyAnnouncer() { return *trophyAnnouncer_; }
     TLevelObjects& Level() { return *level_; }
+    TLevelBonusStage& BonusStage() { return *bonusStage_; }
     TGameComment& MainComment() { return *comment_; }
     const TLevelData& LevelRecord() const { return levelRecord_; }
     int CursorToShow() const { return cursorToShow_; }
@@ -596,6 +598,16 @@ private:
     void drawToolInHandLayer();
     void drawFlowingToolsLayer();
     void incentiveWindowGone();
+    // The bonus stage after chosen levels (MainFormBonusStage.cpp).
+    void createBonusStage();
+    bool bonusStageRunning() const;
+    void bonusStageBegins();
+    void bonusStagePaused(bool paused);
+    void bonusStageTimeUp();
+    void bonusRoundClearCommentWaved();
+    void drawBonusStageResult(TWindowPos at);
+    void bonusResultWindowArrived();
+    void bonusResultGone();
     // Focus.
     void pauseForDeactivation();
     void resumeAfterActivation();
@@ -679,4 +691,6 @@ private:
     std::unique_ptr<TLevelHelperObjects> helperObjects_;
     std::unique_ptr<TLevelHelpers> helpers_;
     bool fairyWaitsForObjectiveInfo_ = false;   // the first level's fairy comes with its panel
+    // The bonus stage.
+    std::unique_ptr<TLevelBonusStage> bonusStage_;
 };

@@ -3,7 +3,9 @@
 // has slid out.
 #include "MainForm.h"
 
-enum class TFormMain::TConfirmPicture { Menu, PlayerSelect, Level };
+// Level: the level as it stands; InGameReturn: the scene the in-game menu was opened over
+// (the play, the objective panel or a bonus stage), which the question goes back to.
+enum class TFormMain::TConfirmPicture { Menu, PlayerSelect, Level, InGameReturn };
 
 struct TFormMain::TConfirmKind {
     TPositiveButtonKind Positive;
@@ -25,8 +27,9 @@ const std::array<TFormMain::TConfirmKind, TGameConfirmWindow::MessageKindCount> 
     /* 4 screen mode, menu */
     {pbOK, nbCancel, TConfirmPicture::Menu, false, &TFormMain::clickDisplayMode, &TFormMain::afterDisplayMode},
     /* 5 screen mode, level */
-    {pbOK, nbCancel, TConfirmPicture::Level, false, &TFormMain::clickDisplayMode, &TFormMain::afterDisplayMode},
-    /* 6 quit the level */ {pbOK, nbCancel, TConfirmPicture::Level, false, nullptr, &TFormMain::afterQuitLevel},
+    {pbOK, nbCancel, TConfirmPicture::InGameReturn, false, &TFormMain::clickDisplayMode, &TFormMain::afterDisplayMode},
+    /* 6 quit the level */
+    {pbOK, nbCancel, TConfirmPicture::InGameReturn, false, nullptr, &TFormMain::afterQuitLevel},
     /* 7 close during a level */
     {pbOK, nbCancel, TConfirmPicture::Level, false, &TFormMain::clickCloseDuringLevel,
      &TFormMain::afterCloseDuringLevel},
@@ -51,6 +54,7 @@ void TFormMain::confirmFrame()
     case TConfirmPicture::Menu: menuFrame(); break;
     case TConfirmPicture::PlayerSelect: playerSelectFrame(); break;
     case TConfirmPicture::Level: levelPicture(); break;
+    case TConfirmPicture::InGameReturn: inGameReturnPicture(); break;
     }
     menus_->Darkener.Draw();
     menus_->Confirm.Update();
@@ -141,7 +145,8 @@ void TFormMain::afterDisplayMode(bool)
 
 void TFormMain::afterQuitLevel(bool ok)
 {
-    setScene(gsMainGame);
+    // Back where the menu was opened: a bonus stage left for the main game could never end.
+    setScene(state_.InGameReturnScene);
     if (ok) {
         session_->OfferScore();
         resetInGameMenuWindow();

@@ -49,14 +49,6 @@ void TFormMain::inGameReturnPicture()
     }
 }
 
-// ---- The bonus stage ----
-
-void TFormMain::bonusStageFrame() {}
-void TFormMain::bonusStageMouseDown(int, int, int) {}
-void TFormMain::bonusStageMouseMove(int, int) {}
-void TFormMain::bonusStageMouseUp(int, int, int) {}
-void TFormMain::enterBonusStageObjects() {}
-
 // ---- The story ----
 
 void TFormMain::storyFrame() {}

@@ -92,6 +92,13 @@ void TFormMain::drawStageResult()
     if (level.ResultWindow.Phase() == TGameMenuWindow::TPhase::Hidden) return;
     const TWindowPos at = level.ResultWindow.Position();
     level.ResultWindow.Draw();
+    if (bonusStageRunning()) {
+        // A stage has no medal of its own: its lines, and a silver shine for the whole word.
+        drawBonusStageResult(at);
+        medalShine_->Frame();
+        level.ResultOK.Draw();
+        return;
+    }
     if (TImageListItem* caps = images_.Find(Img("StageResultCaps")))
         caps->Draw(at.X + kResultCapsAtX, at.Y + kResultCapsAtY, 0);
     level.Medal.Draw();
@@ -117,6 +124,10 @@ void TFormMain::stageResultMouseUp(int x, int y, int button)
 
 void TFormMain::resultWindowArrived()
 {
+    if (bonusStageRunning()) {
+        bonusResultWindowArrived();
+        return;
+    }
     const TPlaySound play(*sfx_);
     if (level_->Medal.MedalKind == mdGold) play(Sfx("NotifyHigh"));
     else play(Sfx("NotifyLow"));
@@ -133,6 +144,7 @@ void TFormMain::closeResultWindow()
 void TFormMain::afterStageResult()
 {
     money_->Snap();
+    if (bonusStageRunning()) bonusResultGone();
     TLevelDots& dots = *levelDots_;
     TTrophyProgressFacts facts;
     facts.GoldMedals = dots.GoldMedalCount();
@@ -150,8 +162,11 @@ void TFormMain::afterStageResult()
 void TFormMain::afterLevel()
 {
     afterLevelWaits_ = false;
-    if (plantToAnnounce()) return;
-    if (startBonusStage()) return;
+    // Nothing follows a bonus stage but the way on.
+    if (!bonusStageRunning()) {
+        if (plantToAnnounce()) return;
+        if (startBonusStage()) return;
+    }
     levelNextDestination();
 }
 

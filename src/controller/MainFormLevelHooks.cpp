@@ -1,7 +1,6 @@
 // TFormMain: where a level meets parts of the game that come with their own issues: the
-// bosses, the bonus stage, the tutorial and its guided clicks, the plants and the shop items.
-// Each answers as if its part were absent: nothing guides the clicks, no bonus stage or plant
-// follows a level.
+// bosses, the tutorial and its guided clicks, the plants and the shop items. Each answers as
+// if its part were absent: nothing guides the clicks, no plant follows a level.
 #include "MainForm.h"
 
 // ---- The bosses ----
@@ -25,8 +24,7 @@ bool TFormMain::guidedClickOnTarget() const
 void TFormMain::tutorialAtObjectiveHiding() {}
 void TFormMain::tutorialClose() {}
 
-// ---- After a level: plants and the bonus stage; shop items ----
+// ---- After a level: plants; shop items ----
 
-bool TFormMain::startBonusStage() { return false; }
 bool TFormMain::plantToAnnounce() { return false; }
 void TFormMain::unlockShopItemsUpTo(int, int) {}

@@ -11,6 +11,7 @@ void TFormMain::createLevelObjects()
     wireInGameMenu();
     createLevelHelpers();
     registerLevelResets();
+    createBonusStage();
     EntryPoints.StartLevel = [this] { return StartLevel(state_.RequestedIsland, state_.RequestedLevel); };
     EntryPoints.OpenInGameMenu = [this] { showInGameMenu(); };
     EntryPoints.InGameMenuButtonEnabled = [this] { return level_->MenuButton.Enabled; };
@@ -27,6 +28,7 @@ void TFormMain::configureComments()
         case coGo: goCommentWaved(); break;
         case coGameRoundClear:
         case coBossVictory: roundClearCommentWaved(); break;
+        case coBonusRoundClear: bonusRoundClearCommentWaved(); break;
         default: break;
         }
     };

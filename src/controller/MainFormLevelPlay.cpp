@@ -54,7 +54,8 @@ void TFormMain::mainGameFrame()
 
 void TFormMain::levelPicture()
 {
-    mainGameFrame();
+    if (bonusStageRunning()) bonusStageFrame();
+    else mainGameFrame();
 }
 
 void TFormMain::roundClearFrame() { mainGameFrame(); }

@@ -161,6 +161,10 @@ void TFormMain::objectiveInfoStartsHiding()
 
 void TFormMain::objectiveInfoHidden()
 {
+    if (bonusStageRunning()) {
+        bonusStageBegins();
+        return;
+    }
     // The panel may go while the menu is open over it; the play then starts on the way back.
     if (scene_.Value() == gsObjectiveInfo) setScene(gsMainGame);
     else state_.InGameReturnScene = gsMainGame;

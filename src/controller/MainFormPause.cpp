@@ -11,7 +11,8 @@ constexpr const char* kRestartTag = "RESTART_GAME";
 bool TFormMain::pauseAllowedHere() const
 {
     const TGameSceneValues scene = scene_.Value();
-    return scene == gsMainGame || scene == gsObjectiveInfo;
+    return scene == gsMainGame || scene == gsObjectiveInfo ||
+           (scene == gsBonusStage && bonusStage_->Manager.Scene == bsPlaying);
 }
 
 // Paused, the board and everything moving on it are hidden, so the board cannot be studied
@@ -33,6 +34,7 @@ void TFormMain::applyPause()
     level.Progress.Paused = state_.Paused;
     level.Timer.Paused = state_.Paused || !playTimeRunning_;
     levelHelpersPaused(state_.Paused);
+    bonusStagePaused(state_.Paused);
 }
 
 void TFormMain::setLevelTimerRelaxedMode(TRelaxedMode mode)
@@ -48,7 +50,9 @@ void TFormMain::showInGameMenu()
     if (scene != gsMainGame && scene != gsObjectiveInfo && scene != gsBonusStage) return;
     TLevelObjects& level = *level_;
     state_.InGameReturnScene = scene;
-    level.Restart.Enabled = scene != gsBonusStage;
+    // A restart from a stage's objective panel would play the cleared level again and lose
+    // the stage, which counts as played from its set-up.
+    level.Restart.Enabled = scene != gsBonusStage && !bonusStageRunning();
     if (pauseAllowedHere()) {
         state_.PausedBeforeMenu = state_.Paused;
         SetPaused(true);

@@ -31,7 +31,7 @@ void TFormMain::createTrophyObjects()
     };
     // The level stands still under the announcement and goes on as it leaves.
     trophyAnnouncer_->OnWindowStartHiding = [this](TTrophyAnnouncer&) {
-        if (state_.TrophyReturnScene == gsMainGame) SetPaused(false);
+        if (state_.TrophyReturnScene == gsMainGame || state_.TrophyReturnScene == gsBonusStage) SetPaused(false);
     };
     trophyAnnouncer_->OnWindowHidingComplete = [this](TTrophyAnnouncer&) { trophyWindowGone(); };
     RegisterTrophyBlocks(*trophyManager_, recordOwners_);
@@ -89,7 +89,9 @@ bool TFormMain::trophyMayBeAnnounced() const
 void TFormMain::announceTrophy(TTrophyKind kind)
 {
     if (scene_.Value() != gsNewTrophy) state_.TrophyReturnScene = scene_.Value();
-    if (scene_.Value() == gsMainGame) SetPaused(true);
+    // A stage's clock must stand too: run out under the window, its closing comment would
+    // wave where the stage cannot be scored.
+    if (scene_.Value() == gsMainGame || scene_.Value() == gsBonusStage) SetPaused(true);
     setScene(gsNewTrophy);
     trophyAnnouncer_->Show(kind);
 }
