@@ -7,6 +7,7 @@
 #include "GameSceneClass.h"
 #include "ImageCatalog.h"
 #include "ImageLoading.h"
+#include "LevelBoss.h"
 #include "LevelObjects.h"
 #include "LoadingBarClass.h"
 #include "MapControls.h"
@@ -246,6 +247,7 @@ public:
     TTrophiesShine& TrophiesShine() { return *trophiesShine_; }
     TTrophyAnnouncer& TrophyAnnouncer() { return *trophyAnnouncer_; }
     TLevelObjects& Level() { return *level_; }
+    TLevelBoss& Bosses() { return *boss_; }
     TGameComment& MainComment() { return *comment_; }
     const TLevelData& LevelRecord() const { return levelRecord_; }
     int CursorToShow() const { return cursorToShow_; }
@@ -579,6 +581,17 @@ private:
     bool incentiveToAnnounce();
     void recordIncentiveAndUnlocks();
     void unlockShopItemsUpTo(int island, int level);
+    // ---- The bosses (MainFormBosses.cpp) ----
+    void createBossObjects();
+    void registerBossResets(TLevelResetList& list);
+    void loadBossImages();
+    // The level being prepared or played is a boss fight (the fairy stays away on islands 1 to 4).
+    bool bossLevel() const;
+    void bossesPaused(bool paused);
+    void bossDefeatEnds();
+    void drawBossLayer();
+    void drawAbsorbedEnergy();
+    void drawConfettiLayer();
     // Focus.
     void pauseForDeactivation();
     void resumeAfterActivation();
@@ -658,4 +671,6 @@ private:
     bool playTimeRunning_ = false;   // the objective panel has gone and the round is open
     bool afterLevelWaits_ = false;   // a trophy announced after the result holds the way on
     TAnimData mapArrow_;
+    // The bosses.
+    std::unique_ptr<TLevelBoss> boss_;
 };

@@ -20,12 +20,6 @@ void TFormMain::levelHelpersMouseDown(int, int, int) {}
 void TFormMain::levelHelpersMouseMove(int, int) {}
 void TFormMain::levelHelpersMouseUp(int, int, int) {}
 
-// ---- The bosses ----
-
-void TFormMain::bossesPrepare() {}
-void TFormMain::bossStartsActing() {}
-void TFormMain::bossWaits() {}
-
 // ---- The tutorial and its guided clicks ----
 
 bool TFormMain::guidedClicksActive() const

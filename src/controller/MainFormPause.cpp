@@ -33,6 +33,7 @@ void TFormMain::applyPause()
     level.Progress.Paused = state_.Paused;
     level.Timer.Paused = state_.Paused || !playTimeRunning_;
     levelHelpersPaused(state_.Paused);
+    bossesPaused(state_.Paused);
 }
 
 void TFormMain::setLevelTimerRelaxedMode(TRelaxedMode mode)

@@ -1,0 +1,291 @@
+// Boss levels on the real controller, headless: the island's boss walks below the board, the
+// player's fruits knock it out through the real fall and hit path, it drains the time tube at
+// its aura's peak, the spent clock ends the fight, a pause hides and freezes it, and only the
+// fighting boss's pictures are loaded.
+#include "LevelFlowFixture.h"
+
+#include "engine/ImageTable.h"
+#include "engine/OmegaImageList.h"
+
+#include <filesystem>
+
+namespace {
+
+// Boss levels added to the fixture installation.
+constexpr int kBirdFight = 15;      // island 1: little energy, ample time, no absorbing
+constexpr int kBirdShort = 16;      // island 1: the clock runs out first
+constexpr int kBirdAbsorbs = 17;    // island 1: absorbs soon and often
+constexpr int kKongFight = 20;      // island 3, as the bird's fight
+constexpr int kFightEnergy = 3;
+constexpr int kAbsorbedSeconds = 5;
+
+TLevelData bossLevel(int seconds, int energy, int refTimeMs)
+{
+    TLevelData level = fixtureLevel(goBeatMonster, seconds);
+    level.Monster = TMonsterValues{energy, refTimeMs, 99999, kAbsorbedSeconds, 300, 300};
+    return level;
+}
+
+class BossFlow : public LevelFlow {
+public:
+    void SetUp() override
+    {
+        LevelFlow::SetUp();
+        const std::string levels = installation + "Levels/";
+        WriteLevel(LevelFileName(levels, 1, kBirdFight), bossLevel(300, kFightEnergy, 600000));
+        WriteLevel(LevelFileName(levels, 1, kBirdShort), bossLevel(kShortLevelSeconds, 50, 600000));
+        WriteLevel(LevelFileName(levels, 1, kBirdAbsorbs), bossLevel(200, 50, 300));
+        WriteLevel(LevelFileName(levels, 3, kKongFight), bossLevel(300, kFightEnergy, 600000));
+        for (std::string_view picture : {"GameBG3", "BirdBody_Side", "BirdBody_Front", "KongBody_Side", "KongBody_Front"})
+            writeFlatPicture(installation, picture, false);
+    }
+
+    void StartBossLevel(int island, int level, bool boardAtRest = true)
+    {
+        ASSERT_TRUE(form->StartLevel(island, level)) << (messages.empty() ? "" : messages.back());
+        InMainGame(boardAtRest);
+    }
+    TLevelBoss& Bosses() { return form->Bosses(); }
+    TBossMonster& Boss() { return *Bosses().Boss(); }
+    // Until "Go!" has waved and the boss fights.
+    void UntilTheFightBegins()
+    {
+        ASSERT_GT(RunUntil([&] { return !form->MainComment().IsWaving() && Boss().IsActive(); }), 0);
+    }
+    // The player plays whatever move the board offers while it rests, until the boss lies.
+    void PlayUntilKnockedOut()
+    {
+        ASSERT_GT(RunUntil(
+                      [&] {
+                          if (Boss().IsKnockedOut()) return true;
+                          if (Level().Board.AtRest()) Level().Board.PlayMove();
+                          return false;
+                      },
+                      20000),
+                  0)
+            << "energy left " << Boss().EnergyLeft();
+    }
+    // The spray's cloud over the walking boss for one hit's worth of updates.
+    void SprayOneHit()
+    {
+        const TPoint at = Boss().Position();
+        for (int update = 0; update < Boss().AerosolCanHitInterval; ++update)
+            Bosses().SprayHits(TRect{at.X + 100, at.Y + 10, at.X + 140, at.Y + 60});
+    }
+    bool Loaded(std::string_view name) { return form->OmegaImageList1().Find(name) != nullptr; }
+};
+
+// ---- The fight won ----
+
+TEST_F(BossFlow, EachIslandsBossIsKnockedOutByThePlayersFruitsAndPaysDouble)
+{
+    struct Case {
+        int island, level;
+        TMonsterKind boss;
+        TGameSceneValues endsOn;
+        int storyStrip;   // asked for after the win; 0 for none
+    };
+    const Case cases[] = {
+        {1, kBirdFight, mkBird, gsLevelSel, 0},
+        // The only level of the fixture's third island: its closing story follows.
+        {3, kKongFight, mkKong, gsMap, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.island);
+        form.reset();
+        saves = TMemorySaveFiles{};
+        StartOnMenu();
+        ASSERT_TRUE(form->StartLevel(c.island, c.level));
+        // Before "Go!" the island's boss alone walks, with the file's energy, and does not absorb.
+        ASSERT_NE(Bosses().Boss(), nullptr);
+        EXPECT_EQ(Boss().MonsterKind(), c.boss);
+        for (int island = 1; island <= 5; ++island)
+            EXPECT_EQ(Bosses().BossOfIsland(island).Visible, island == c.island) << island;
+        EXPECT_EQ(Boss().EnergyLeft(), kFightEnergy);
+        EXPECT_FALSE(Boss().IsActive());
+        InMainGame();
+        UntilTheFightBegins();
+
+        PlayUntilKnockedOut();
+        EXPECT_EQ(Boss().EnergyLeft(), 0);
+        EXPECT_GT(Level().Board.Stars.LiveStars(), 0) << "a burst where the fruits hit";
+        ASSERT_GT(RunUntil([&] { return form->Scene() == gsRoundClear; }), 0);
+        EXPECT_EQ(form->MainComment().CommentType(), coBossVictory);
+        // On the ground: stars over it and fireworks.
+        ASSERT_GT(RunUntil([&] { return Bosses().KOStars.Showing(); }), 0);
+        EXPECT_TRUE(Bosses().Confetti.Busy());
+
+        // The meters leave: the boss and its stars sink away.
+        ASSERT_GT(RunUntil([&] { return form->Scene() == gsStageResult; }), 0);
+        EXPECT_TRUE(Boss().IsSinking());
+        EXPECT_TRUE(Bosses().KOStars.Sinking());
+        const TResultStats& stats = Level().Stats;
+        const int earned = stats.MoneyBonus() - Level().Combos.TotalMoneyBonus;
+        EXPECT_GT(earned, 0);
+        EXPECT_EQ(earned, 2 * stats.MoneyFor(c.island, Level().Medal.MedalKind, lkNormal, goTargetFruits));
+
+        ASSERT_GT(RunUntil([&] { return Level().ResultWindow.Phase() == TGameMenuWindow::TPhase::Shown; }), 0);
+        Click(Level().ResultOK);
+        WaitForScene(c.endsOn);
+        EXPECT_EQ(form->State().StoryStrip, c.storyStrip);
+    }
+}
+
+// ---- The fight lost ----
+
+TEST_F(BossFlow, HitsCountUntilTheClockIsSpentAndNotBehindItsQuestion)
+{
+    StartOnMenu();
+    StartBossLevel(1, kBirdShort, false);
+    SprayOneHit();
+    EXPECT_EQ(Boss().EnergyLeft(), 49) << "the spray's cloud hurts the boss";
+
+    ASSERT_GT(RunUntil([&] { return form->Scene() == gsTimeUp; }), 0);
+    EXPECT_FALSE(Boss().IsActive());
+    EXPECT_EQ(Boss().State(), TBossState::Walking);
+    // A late fruit straight onto the boss and the spray change nothing any more.
+    const TPoint at = Boss().Position();
+    bool hitting = false, absorbing = false;
+    Level().Board.Pipeline.OnFruitHitsMonsterQuestion(TPoint{at.X + 20, at.Y + 60}, hitting, absorbing);
+    EXPECT_FALSE(hitting);
+    SprayOneHit();
+    EXPECT_EQ(Boss().EnergyLeft(), 49);
+
+    SettleOnConfirm();
+    EXPECT_EQ(Menus().Confirm.MessageKind(), 0);
+    EXPECT_FALSE(Boss().IsKnockedOut());
+    EXPECT_EQ(Entries(gsRoundClear), 0);
+}
+
+// ---- Absorbing ----
+
+TEST_F(BossFlow, AtTheAurasPeakTheStreamFliesAndTheTubeIsDrainedUnlessRelaxed)
+{
+    struct Case {
+        const char* what;
+        TRelaxedMode relaxed;
+        int secondsSpentFirst;
+        TEnergyColor colour;
+        int lift;   // the source sits higher on a nearly empty tube
+        bool drained;
+    };
+    const Case cases[] = {
+        {"a full tube: green", rmNo, 0, ecGreen, 0, true},
+        {"under a tenth left: red and higher", rmNo, 180, ecRed, 22, true},
+        {"relaxed: nothing drained", rmYes, 0, ecGreen, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        form.reset();
+        saves = TMemorySaveFiles{};
+        StartOnMenu(c.relaxed);
+        StartBossLevel(1, kBirdAbsorbs);
+        TTubeTimer& tube = Level().Timer;
+        if (c.secondsSpentFirst > 0) {
+            tube.AbsorbedMiliSecsPerUpdate = 1'000'000;   // spent at once
+            tube.Drain(c.secondsSpentFirst);
+            Frames(1);
+        }
+        int pixelProgress = -1;
+        Bosses().Aura.OnAuraPeak = [&, inner = Bosses().Aura.OnAuraPeak](TMonsterAura& aura) {
+            pixelProgress = tube.PixelProgress();
+            inner(aura);
+        };
+        ASSERT_GT(RunUntil([&] { return Bosses().Aura.Phase() == TMonsterAura::TPhase::Growing; }), 0);
+        EXPECT_TRUE(Boss().IsAbsorbing());
+        // The aura stands at the boss's place.
+        const TPoint at = Boss().Position();
+        EXPECT_EQ(Bosses().Aura.Left, at.X + Boss().Layout().AuraOffset.X);
+        EXPECT_EQ(Bosses().Aura.Top, at.Y + Boss().Layout().AuraOffset.Y);
+        ASSERT_GT(RunUntil([&] { return pixelProgress >= 0; }), 0);
+        const int elapsedAtPeak = tube.ElapsedMs();
+
+        TAbsorbedEnergy& stream = Bosses().Energy;
+        EXPECT_TRUE(stream.Emitting());
+        EXPECT_EQ(stream.EnergyColor, c.colour);
+        EXPECT_EQ(stream.Source().X, tube.Left + 8);
+        EXPECT_EQ(stream.Source().Y, tube.Top + tube.EnergyAdjustY + pixelProgress + 15 - c.lift);
+        EXPECT_EQ(stream.Target().X, Boss().Position().X + 180);
+        EXPECT_EQ(stream.Target().Y, Boss().Position().Y - 10);
+        Frames(20);
+        const int drainedMs = tube.ElapsedMs() - elapsedAtPeak - 20 * FrameTime;
+        if (c.drained)
+            EXPECT_GE(drainedMs, kAbsorbedSeconds * 1000);
+        else
+            EXPECT_LE(drainedMs, 0);
+        EXPECT_EQ(stream.LiveParticles() > 0, c.relaxed != rmYes) << "no stream for a relaxed player";
+    }
+}
+
+TEST_F(BossFlow, AnAbsorbingBossSwallowsTheFruitUnharmed)
+{
+    StartOnMenu();
+    StartBossLevel(1, kBirdAbsorbs);
+    ASSERT_GT(RunUntil([&] { return Boss().IsAbsorbing(); }), 0);
+    const TPoint at = Boss().Position();
+    bool hitting = false, absorbing = false;
+    Level().Board.Pipeline.OnFruitHitsMonsterQuestion(TPoint{at.X + 20, at.Y + 60}, hitting, absorbing);
+    EXPECT_TRUE(hitting);
+    EXPECT_TRUE(absorbing);
+    EXPECT_EQ(Boss().EnergyLeft(), 50);
+}
+
+// ---- Pause ----
+
+TEST_F(BossFlow, APauseHidesAndFreezesTheBossButNotAKnockedOutOne)
+{
+    StartOnMenu();
+    StartBossLevel(1, kBirdAbsorbs);
+    ASSERT_GT(RunUntil([&] { return Bosses().Aura.Phase() == TMonsterAura::TPhase::Growing; }), 0);
+    Key(' ');
+    ASSERT_TRUE(form->State().Paused);
+    EXPECT_FALSE(Boss().Visible);
+    EXPECT_FALSE(Bosses().Aura.Visible);
+    EXPECT_FALSE(Bosses().Energy.Visible);
+    const TPoint at = Boss().Position();
+    const float auraSize = Bosses().Aura.BubbleSize();
+    Frames(200);
+    EXPECT_EQ(Boss().Position().X, at.X);
+    EXPECT_EQ(Boss().State(), TBossState::Absorbing);
+    EXPECT_EQ(Bosses().Aura.BubbleSize(), auraSize);
+
+    Key(' ');
+    EXPECT_TRUE(Boss().Visible);
+    EXPECT_TRUE(Bosses().Aura.Visible);
+    ASSERT_GT(RunUntil([&] { return Bosses().Aura.BubbleSize() != auraSize; }, 5), 0);
+
+    // Knocked out, the boss stays in view whatever pauses the level.
+    ASSERT_GT(RunUntil([&] { return Boss().State() == TBossState::Walking; }), 0);
+    for (int hit = 0; hit < 50; ++hit) Boss().HitCheck(0, 0, 1);
+    ASSERT_TRUE(Boss().IsKnockedOut());
+    form->SetPaused(true);
+    EXPECT_TRUE(Boss().Visible);
+}
+
+// ---- Pictures ----
+
+TEST_F(BossFlow, OnlyTheFightingBossesPicturesAreLoaded)
+{
+    struct Case {
+        int island, level;
+        bool bird, kong;
+    };
+    const Case steps[] = {
+        {1, kBirdFight, true, false},
+        {1, kBirdFight, true, false},   // a retry keeps them
+        {3, kKongFight, false, true},
+        {1, kPlainLevel, false, false},
+    };
+    StartOnMenu();
+    for (const Case& step : steps) {
+        SCOPED_TRACE(step.level);
+        ASSERT_TRUE(form->StartLevel(step.island, step.level));
+        for (const char* name : {"BirdBody_Side", "BirdBody_Front"}) EXPECT_EQ(Loaded(name), step.bird) << name;
+        for (const char* name : {"KongBody_Side", "KongBody_Front"}) EXPECT_EQ(Loaded(name), step.kong) << name;
+        Frames(3);
+    }
+    EXPECT_EQ(Bosses().Boss(), nullptr);
+    EXPECT_TRUE(Bosses().IsIdle());
+}
+
+}  // namespace
