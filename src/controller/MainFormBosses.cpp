@@ -67,7 +67,14 @@ void TFormMain::bossDefeatEnds() { boss_->SinkAway(); }
 
 // ---- The level picture's layers ----
 
-void TFormMain::drawBossLayer() { boss_->FrameBosses(); }
+void TFormMain::drawBossLayer()
+{
+    // "Go!" cut short by another comment (no moves on the new board, the clock running out)
+    // never reports that it has waved; the fight begins all the same once play runs.
+    const TBossMonster* boss = boss_->Boss();
+    if (boss && !boss->IsActive() && playTimeRunning_ && comment_->CommentType() != coGo) bossStartsActing();
+    boss_->FrameBosses();
+}
 
 void TFormMain::drawAbsorbedEnergy() { boss_->FrameEnergy(); }
 

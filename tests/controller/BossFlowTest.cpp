@@ -19,9 +19,14 @@ constexpr int kKongFight = 20;      // island 3, as the bird's fight
 constexpr int kFightEnergy = 3;
 constexpr int kAbsorbedSeconds = 5;
 
+// No three lockers of a style in a line, so nothing opens and falls before the player moves;
+// swapping the first row's first two lockers makes the first group.
 TLevelData bossLevel(int seconds, int energy, int refTimeMs)
 {
     TLevelData level = fixtureLevel(goBeatMonster, seconds);
+    for (int x = 1; x <= kBoardSize; ++x)
+        for (int y = 1; y <= kBoardSize; ++y) level.Board.At(x, y).LockerStyle = static_cast<std::uint8_t>((x + y) % 3 + 1);
+    level.Board.At(3, 1).LockerStyle = level.Board.At(1, 1).LockerStyle;
     level.Monster = TMonsterValues{energy, refTimeMs, 99999, kAbsorbedSeconds, 300, 300};
     return level;
 }
@@ -34,7 +39,7 @@ public:
         const std::string levels = installation + "Levels/";
         WriteLevel(LevelFileName(levels, 1, kBirdFight), bossLevel(300, kFightEnergy, 600000));
         WriteLevel(LevelFileName(levels, 1, kBirdShort), bossLevel(kShortLevelSeconds, 50, 600000));
-        WriteLevel(LevelFileName(levels, 1, kBirdAbsorbs), bossLevel(200, 50, 300));
+        WriteLevel(LevelFileName(levels, 1, kBirdAbsorbs), bossLevel(400, 50, 300));
         WriteLevel(LevelFileName(levels, 3, kKongFight), bossLevel(300, kFightEnergy, 600000));
         for (std::string_view picture : {"GameBG3", "BirdBody_Side", "BirdBody_Front", "KongBody_Side", "KongBody_Front"})
             writeFlatPicture(installation, picture, false);
@@ -47,11 +52,6 @@ public:
     }
     TLevelBoss& Bosses() { return form->Bosses(); }
     TBossMonster& Boss() { return *Bosses().Boss(); }
-    // Until "Go!" has waved and the boss fights.
-    void UntilTheFightBegins()
-    {
-        ASSERT_GT(RunUntil([&] { return !form->MainComment().IsWaving() && Boss().IsActive(); }), 0);
-    }
     // The player plays whatever move the board offers while it rests, until the boss lies.
     void PlayUntilKnockedOut()
     {
@@ -103,9 +103,8 @@ TEST_F(BossFlow, EachIslandsBossIsKnockedOutByThePlayersFruitsAndPaysDouble)
             EXPECT_EQ(Bosses().BossOfIsland(island).Visible, island == c.island) << island;
         EXPECT_EQ(Boss().EnergyLeft(), kFightEnergy);
         EXPECT_FALSE(Boss().IsActive());
-        InMainGame();
-        UntilTheFightBegins();
-
+        // The board may cascade by itself as it comes in: what falls counts as well.
+        InMainGame(false);
         PlayUntilKnockedOut();
         EXPECT_EQ(Boss().EnergyLeft(), 0);
         EXPECT_GT(Level().Board.Stars.LiveStars(), 0) << "a burst where the fruits hit";
@@ -126,7 +125,15 @@ TEST_F(BossFlow, EachIslandsBossIsKnockedOutByThePlayersFruitsAndPaysDouble)
 
         ASSERT_GT(RunUntil([&] { return Level().ResultWindow.Phase() == TGameMenuWindow::TPhase::Shown; }), 0);
         Click(Level().ResultOK);
-        WaitForScene(c.endsOn);
+        // A whole island won in gold earns its trophy on the way.
+        ASSERT_GT(RunUntil([&] {
+            if (form->Scene() == gsNewTrophy && form->TrophyAnnouncer().Window().Window().Phase() ==
+                                                    TGameMenuWindow::TPhase::Shown)
+                Click(form->TrophyAnnouncer().Window().OkButton());
+            return form->Scene() == c.endsOn && !form->SceneTransition().Active();
+        }),
+                  0)
+            << "now on " << form->Scene();
         EXPECT_EQ(form->State().StoryStrip, c.storyStrip);
     }
 }
@@ -137,8 +144,9 @@ TEST_F(BossFlow, HitsCountUntilTheClockIsSpentAndNotBehindItsQuestion)
 {
     StartOnMenu();
     StartBossLevel(1, kBirdShort, false);
+    const int energy = Boss().EnergyLeft();
     SprayOneHit();
-    EXPECT_EQ(Boss().EnergyLeft(), 49) << "the spray's cloud hurts the boss";
+    EXPECT_EQ(Boss().EnergyLeft(), energy - 1) << "the spray's cloud hurts the boss";
 
     ASSERT_GT(RunUntil([&] { return form->Scene() == gsTimeUp; }), 0);
     EXPECT_FALSE(Boss().IsActive());
@@ -148,8 +156,9 @@ TEST_F(BossFlow, HitsCountUntilTheClockIsSpentAndNotBehindItsQuestion)
     bool hitting = false, absorbing = false;
     Level().Board.Pipeline.OnFruitHitsMonsterQuestion(TPoint{at.X + 20, at.Y + 60}, hitting, absorbing);
     EXPECT_FALSE(hitting);
+    const int energyAtTimeUp = Boss().EnergyLeft();
     SprayOneHit();
-    EXPECT_EQ(Boss().EnergyLeft(), 49);
+    EXPECT_EQ(Boss().EnergyLeft(), energyAtTimeUp);
 
     SettleOnConfirm();
     EXPECT_EQ(Menus().Confirm.MessageKind(), 0);
@@ -171,7 +180,7 @@ TEST_F(BossFlow, AtTheAurasPeakTheStreamFliesAndTheTubeIsDrainedUnlessRelaxed)
     };
     const Case cases[] = {
         {"a full tube: green", rmNo, 0, ecGreen, 0, true},
-        {"under a tenth left: red and higher", rmNo, 180, ecRed, 22, true},
+        {"a tenth left or less: red and higher", rmNo, 360, ecRed, 22, true},
         {"relaxed: nothing drained", rmYes, 0, ecGreen, 0, false},
     };
     for (const Case& c : cases) {
@@ -179,16 +188,21 @@ TEST_F(BossFlow, AtTheAurasPeakTheStreamFliesAndTheTubeIsDrainedUnlessRelaxed)
         form.reset();
         saves = TMemorySaveFiles{};
         StartOnMenu(c.relaxed);
+        // Play hands the player's relaxed mode to the clock.
+        Click(Menus().MainMenu.Play);
+        WaitForScene(gsMap);
         StartBossLevel(1, kBirdAbsorbs);
         TTubeTimer& tube = Level().Timer;
+        ASSERT_GT(RunUntil([&] { return tube.Motion() == TTubeTimer::TMotion::Running; }), 0);
         if (c.secondsSpentFirst > 0) {
             tube.AbsorbedMiliSecsPerUpdate = 1'000'000;   // spent at once
             tube.Drain(c.secondsSpentFirst);
             Frames(1);
         }
-        int pixelProgress = -1;
+        int pixelProgress = -1, elapsedAtPeak = 0;
         Bosses().Aura.OnAuraPeak = [&, inner = Bosses().Aura.OnAuraPeak](TMonsterAura& aura) {
             pixelProgress = tube.PixelProgress();
+            elapsedAtPeak = tube.ElapsedMs();
             inner(aura);
         };
         ASSERT_GT(RunUntil([&] { return Bosses().Aura.Phase() == TMonsterAura::TPhase::Growing; }), 0);
@@ -198,7 +212,6 @@ TEST_F(BossFlow, AtTheAurasPeakTheStreamFliesAndTheTubeIsDrainedUnlessRelaxed)
         EXPECT_EQ(Bosses().Aura.Left, at.X + Boss().Layout().AuraOffset.X);
         EXPECT_EQ(Bosses().Aura.Top, at.Y + Boss().Layout().AuraOffset.Y);
         ASSERT_GT(RunUntil([&] { return pixelProgress >= 0; }), 0);
-        const int elapsedAtPeak = tube.ElapsedMs();
 
         TAbsorbedEnergy& stream = Bosses().Energy;
         EXPECT_TRUE(stream.Emitting());
@@ -208,11 +221,15 @@ TEST_F(BossFlow, AtTheAurasPeakTheStreamFliesAndTheTubeIsDrainedUnlessRelaxed)
         EXPECT_EQ(stream.Target().X, Boss().Position().X + 180);
         EXPECT_EQ(stream.Target().Y, Boss().Position().Y - 10);
         Frames(20);
-        const int drainedMs = tube.ElapsedMs() - elapsedAtPeak - 20 * FrameTime;
-        if (c.drained)
-            EXPECT_GE(drainedMs, kAbsorbedSeconds * 1000);
-        else
-            EXPECT_LE(drainedMs, 0);
+        // The peak's own frame runs the clock once more; the drain takes the clock's own time
+        // while it runs.
+        const int gainedMs = tube.ElapsedMs() - elapsedAtPeak;
+        if (c.drained) {
+            EXPECT_GE(gainedMs, kAbsorbedSeconds * 1000);
+            EXPECT_LE(gainedMs, kAbsorbedSeconds * 1000 + 21 * FrameTime);
+        } else {
+            EXPECT_EQ(gainedMs, 21 * FrameTime);
+        }
         EXPECT_EQ(stream.LiveParticles() > 0, c.relaxed != rmYes) << "no stream for a relaxed player";
     }
 }
@@ -221,13 +238,15 @@ TEST_F(BossFlow, AnAbsorbingBossSwallowsTheFruitUnharmed)
 {
     StartOnMenu();
     StartBossLevel(1, kBirdAbsorbs);
+    const int energy = Boss().EnergyLeft();
     ASSERT_GT(RunUntil([&] { return Boss().IsAbsorbing(); }), 0);
+    EXPECT_EQ(Boss().EnergyLeft(), energy);
     const TPoint at = Boss().Position();
     bool hitting = false, absorbing = false;
     Level().Board.Pipeline.OnFruitHitsMonsterQuestion(TPoint{at.X + 20, at.Y + 60}, hitting, absorbing);
     EXPECT_TRUE(hitting);
     EXPECT_TRUE(absorbing);
-    EXPECT_EQ(Boss().EnergyLeft(), 50);
+    EXPECT_EQ(Boss().EnergyLeft(), energy);
 }
 
 // ---- Pause ----
@@ -256,7 +275,7 @@ TEST_F(BossFlow, APauseHidesAndFreezesTheBossButNotAKnockedOutOne)
 
     // Knocked out, the boss stays in view whatever pauses the level.
     ASSERT_GT(RunUntil([&] { return Boss().State() == TBossState::Walking; }), 0);
-    for (int hit = 0; hit < 50; ++hit) Boss().HitCheck(0, 0, 1);
+    while (!Boss().IsKnockedOut()) Boss().HitCheck(0, 0, 1);
     ASSERT_TRUE(Boss().IsKnockedOut());
     form->SetPaused(true);
     EXPECT_TRUE(Boss().Visible);
