@@ -138,6 +138,24 @@ TEST_F(BossFlow, EachIslandsBossIsKnockedOutByThePlayersFruitsAndPaysDouble)
     }
 }
 
+TEST_F(BossFlow, TheFightBeginsWhenGoHasWavedOrWasCutShort)
+{
+    for (bool cutShort : {false, true}) {
+        SCOPED_TRACE(cutShort);
+        form.reset();
+        saves = TMemorySaveFiles{};
+        StartOnMenu();
+        StartBossLevel(1, kBirdAbsorbs, false);
+        ASSERT_EQ(form->MainComment().CommentType(), coGo);
+        ASSERT_TRUE(form->MainComment().IsWaving());
+        EXPECT_FALSE(Boss().IsActive());
+        // A board without moves is announced over "Go!", which then never finishes waving.
+        if (cutShort) Level().Board.Pipeline.OnNoMoreMovesFound();
+        ASSERT_GT(RunUntil([&] { return Boss().IsActive(); }), 0);
+        if (cutShort) EXPECT_EQ(form->MainComment().CommentType(), coNoMoreMoves);
+    }
+}
+
 // ---- The fight lost ----
 
 TEST_F(BossFlow, HitsCountUntilTheClockIsSpentAndNotBehindItsQuestion)
