@@ -33,6 +33,8 @@ public:
     }
 
     bool Emitting() const { return emitting_; }
+    TPoint Source() const { return source_; }
+    TPoint Target() const { return target_; }
     int LiveParticles() const;
 
     struct TParticle {

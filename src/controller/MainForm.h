@@ -9,6 +9,7 @@
 #include "ImageLoading.h"
 #include "LevelHelpers.h"
 #include "LevelBonusStage.h"
+#include "LevelBoss.h"
 #include "LevelObjects.h"
 #include "LoadingBarClass.h"
 #include "MapControls.h"
@@ -249,6 +250,7 @@ public:
     TTrophyAnnouncer& TrophyAnnouncer() { return *trophyAnnouncer_; }
     TLevelObjects& Level() { return *level_; }
     TLevelBonusStage& BonusStage() { return *bonusStage_; }
+    TLevelBoss& Bosses() { return *boss_; }
     TGameComment& MainComment() { return *comment_; }
     const TLevelData& LevelRecord() const { return levelRecord_; }
     int CursorToShow() const { return cursorToShow_; }
@@ -608,6 +610,17 @@ private:
     void drawBonusStageResult(TWindowPos at);
     void bonusResultWindowArrived();
     void bonusResultGone();
+    // ---- The bosses (MainFormBosses.cpp) ----
+    void createBossObjects();
+    void registerBossResets(TLevelResetList& list);
+    void loadBossImages();
+    // The level being prepared or played is a boss fight (the fairy stays away on islands 1 to 4).
+    bool bossLevel() const;
+    void bossesPaused(bool paused);
+    void bossDefeatEnds();
+    void drawBossLayer();
+    void drawAbsorbedEnergy();
+    void drawConfettiLayer();
     // Focus.
     void pauseForDeactivation();
     void resumeAfterActivation();
@@ -693,4 +706,6 @@ private:
     bool fairyWaitsForObjectiveInfo_ = false;   // the first level's fairy comes with its panel
     // The bonus stage.
     std::unique_ptr<TLevelBonusStage> bonusStage_;
+    // The bosses.
+    std::unique_ptr<TLevelBoss> boss_;
 };

@@ -66,6 +66,7 @@ void TFormMain::lockersAboutToSpread()
     level.Progress.Hide();
     level.Gather.Hide();
     level.Flowers.Hide();
+    bossDefeatEnds();
 }
 
 void TFormMain::lockersGone()

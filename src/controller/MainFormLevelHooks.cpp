@@ -3,12 +3,6 @@
 // if its part were absent: nothing guides the clicks, no plant follows a level.
 #include "MainForm.h"
 
-// ---- The bosses ----
-
-void TFormMain::bossesPrepare() {}
-void TFormMain::bossStartsActing() {}
-void TFormMain::bossWaits() {}
-void TFormMain::bossSprayCheck(TRect) {}
 
 // ---- The tutorial and its guided clicks ----
 

@@ -8,6 +8,7 @@ void TFormMain::createLevelObjects()
     configureComments();
     level_->Scoring.RegisterPlayerBlocks(recordOwners_);
     wireLevelObjects();
+    createBossObjects();
     wireInGameMenu();
     createLevelHelpers();
     registerLevelResets();
@@ -157,6 +158,7 @@ void TFormMain::registerLevelResets()
     list.Add("in-game menu", [&level] { level.InGameMenu.Reset(); },
              [&level] { return level.InGameMenu.Phase() == TGameMenuWindow::TPhase::Hidden; });
     list.Add("progress tube", [&level] { level.Progress.Reset(); }, [&level] { return level.Progress.IsIdle(); });
+    registerBossResets(list);
     list.Add("flower collection", [&level] { level.Flowers.Reset(); }, [&level] { return level.Flowers.IsIdle(); });
     list.Add("new-flower effect", [&level] { level.NewFlower.Reset(); }, [&level] { return level.NewFlower.IsIdle(); });
     list.Add("fruit gather", [&level] { level.Gather.Reset(); }, [&level] { return level.Gather.IsIdle(); });

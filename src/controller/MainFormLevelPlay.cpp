@@ -25,7 +25,7 @@ const std::array<TFormMain::TLevelLayer, 25> TFormMain::levelLayers_ = {{
     {"locker filler, lost board, shuffle-away, lockers-away, opening lockers (with the board)", nullptr},
     {"global shine (with the board)", nullptr},
     {"progress tube, fruit gather", &TFormMain::drawMetersLayer},
-    {"bosses, monster aura, KO stars", nullptr},
+    {"bosses, monster aura, KO stars", &TFormMain::drawBossLayer},
     {"flower collection", &TFormMain::drawFlowerCollection},
     {"fairy dust and the fairy, in front", &TFormMain::drawFairyFrontLayer},
     {"board effects, pests, locker frames", &TFormMain::drawBoardEffectsLayer},
@@ -40,7 +40,7 @@ const std::array<TFormMain::TLevelLayer, 25> TFormMain::levelLayers_ = {{
     {"flowing tool icons", &TFormMain::drawFlowingToolsLayer},
     {"pause sign", &TFormMain::drawPauseSign},
     {"tutorial, click marker, screen dust", &TFormMain::drawScreenDustLayer},
-    {"confetti", nullptr},
+    {"confetti", &TFormMain::drawConfettiLayer},
 }};
 
 void TFormMain::mainGameFrame()
@@ -105,7 +105,11 @@ void TFormMain::drawMoneyEffectsLayer()
     level_->Combos.Frame();
 }
 
-void TFormMain::drawTimerLayer() { level_->Timer.Frame(); }
+void TFormMain::drawTimerLayer()
+{
+    level_->Timer.Frame();
+    drawAbsorbedEnergy();
+}
 
 void TFormMain::drawSidePanelLayer()
 {

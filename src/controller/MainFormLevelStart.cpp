@@ -86,7 +86,7 @@ void TFormMain::prepareLevel(int island, int level)
 {
     TLevelObjects& objects = *level_;
     TGameBoard& board = objects.Board.Board;
-    ApplyLevel(levelRecord_, board, objects.Scoring, session_->Cheats.QuickLevelCheat);
+    ApplyLevel(levelRecord_, board, *boss_, session_->Cheats.QuickLevelCheat);
     if (island == 1) applyIslandOneBoosts(level);
     objects.Timer.Paused = true;
     bossesPrepare();

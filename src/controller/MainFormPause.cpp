@@ -35,6 +35,7 @@ void TFormMain::applyPause()
     level.Timer.Paused = state_.Paused || !playTimeRunning_;
     levelHelpersPaused(state_.Paused);
     bonusStagePaused(state_.Paused);
+    bossesPaused(state_.Paused);
 }
 
 void TFormMain::setLevelTimerRelaxedMode(TRelaxedMode mode)

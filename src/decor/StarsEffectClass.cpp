@@ -37,6 +37,11 @@ void TStarsEffect::Reset()
 void TStarsEffect::Start(TPoint tile)
 {
     const TPoint at = TilePixel(tile, BoardLeft, BoardTop);
+    StartAt(at.X + kTilePixels / 2, at.Y + kTilePixels / 2);
+}
+
+void TStarsEffect::StartAt(int centreX, int centreY)
+{
     for (int k = 0; k < kStarsPerTile; ++k) {
         cursor_ = (cursor_ + 1) % kStarCount;
         TStar& star = stars_[static_cast<std::size_t>(cursor_)];
@@ -44,8 +49,8 @@ void TStarsEffect::Start(TPoint tile)
         // Spread round the tile's middle, drifting outwards and a little upwards.
         const double angle = kTwoPi * (k + LooksRandom(100) / 100.0) / kStarsPerTile;
         const double speed = 0.5 + LooksRandom(10) / 10.0;
-        star.X = at.X + kTilePixels / 2 + 9 * std::cos(angle);
-        star.Y = at.Y + kTilePixels / 2 + 9 * std::sin(angle);
+        star.X = centreX + 9 * std::cos(angle);
+        star.Y = centreY + 9 * std::sin(angle);
         star.VX = speed * std::cos(angle);
         star.VY = speed * std::sin(angle) - 0.6;
         star.Size = 0.2;

@@ -21,6 +21,8 @@ public:
     static constexpr int kStarsPerTile = 6;
 
     void Start(TPoint tile);
+    // The same burst round a point of the screen (a fruit hitting a boss).
+    void StartAt(int centreX, int centreY);
     void Frame();
     void Reset();
     int LiveStars() const;
