@@ -40,7 +40,7 @@ const std::array<TFormMain::TLevelLayer, 25> TFormMain::levelLayers_ = {{
     {"flowing tool icons", nullptr},
     {"pause sign", &TFormMain::drawPauseSign},
     {"tutorial, click marker, screen dust", &TFormMain::drawScreenDustLayer},
-    {"confetti", nullptr},
+    {"confetti", &TFormMain::drawConfettiLayer},
 }};
 
 void TFormMain::mainGameFrame()
