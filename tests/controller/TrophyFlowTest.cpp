@@ -8,8 +8,9 @@
 
 namespace {
 
-// Island 1 has twenty levels here, so a result can reach twenty gold medals.
-constexpr int kIslandOneLevels = 20;
+// Island 1 is complete here and island 2 has its first five levels: twenty levels, so a
+// result can reach twenty gold medals.
+constexpr int kIslandOneLevels = 15, kIslandTwoLevels = 5;
 
 class TrophyFlow : public LevelFlow {
 public:
@@ -18,6 +19,13 @@ public:
         LevelFlow::SetUp();
         for (int level = kTilesLevel + 1; level <= kIslandOneLevels; ++level)
             WriteLevel(LevelFileName(installation + "Levels/", 1, level), fixtureLevel(goTargetFruits, 100));
+        for (int level = 1; level <= kIslandTwoLevels; ++level)
+            WriteLevel(LevelFileName(installation + "Levels/", 2, level), fixtureLevel(goTargetFruits, 100));
+        // Every tile framed: the cascades of the level's start clear some, never all.
+        TLevelData tiles = fixtureLevel(goClearTiles, 100);
+        for (int x = 1; x <= kBoardSize; ++x)
+            for (int y = 1; y <= kBoardSize; ++y) tiles.LockerFrames.At(x, y) = true;
+        WriteLevel(LevelFileName(installation + "Levels/", 1, kTilesLevel), tiles);
     }
     // ANNA on the menu; every announcement and every way on after a level is noted.
     void StartNoting(const TPlayerRecord& record = playerRecord(rmNo))
@@ -97,7 +105,7 @@ TEST_F(TrophyFlow, TheFiveHundredthFruitLandingStopsTheLevelUnderItsWindowAndPla
     // Shown with its sound, confetti, the dimmed level and the shine behind the trophy.
     EXPECT_EQ(Plays("NotifyHigh"), 1);
     EXPECT_TRUE(form->Confetti().Busy());
-    EXPECT_TRUE(Menus().Darkener.Active());
+    EXPECT_EQ(Menus().Darkener.Alpha(), Menus().Darkener.MaxAlpha);
     EXPECT_TRUE(form->GeneralShine().Shining());
     Frames(60);
     EXPECT_EQ(Level().Timer.ElapsedMs(), elapsed);
@@ -111,7 +119,7 @@ TEST_F(TrophyFlow, TheFiveHundredthFruitLandingStopsTheLevelUnderItsWindowAndPla
     EXPECT_FALSE(form->GeneralShine().Shining());
     Frames(20);
     EXPECT_GT(Level().Timer.ElapsedMs(), elapsed);
-    EXPECT_FALSE(Menus().Darkener.Active());
+    EXPECT_EQ(Menus().Darkener.Alpha(), 0);
     // The rest of the move lands and counts; the trophy is not announced again.
     ASSERT_GT(RunUntil([&] { return board.AtRest(); }), 0);
     EXPECT_GT(Manager().Counter(TTrophyCounter::Fruits), fruits);
@@ -137,6 +145,7 @@ TEST_F(TrophyFlow, WhatThePlayerDoesInALevelReachesTheTrophyCounts)
     StartNoting();
     PlayLevel(kPlainLevel);
     const int fruitsBefore = Manager().Counter(TTrophyCounter::Fruits);
+    const int levelScoreBefore = form->State().LevelScore;
     TLevelBoard& board = Level().Board;
     for (int move = 0; move < 3; ++move) {
         TPoint a, b;
@@ -146,8 +155,9 @@ TEST_F(TrophyFlow, WhatThePlayerDoesInALevelReachesTheTrophyCounts)
         ASSERT_GT(RunUntil([&] { return board.AtRest(); }), 0);
     }
     // Every landed fruit scores 3 in the level and counts once for the trophies.
-    ASSERT_GT(form->State().LevelScore, 0);
-    EXPECT_EQ(Manager().Counter(TTrophyCounter::Fruits) - fruitsBefore, form->State().LevelScore / 3);
+    const int landed = (form->State().LevelScore - levelScoreBefore) / 3;
+    ASSERT_GT(landed, 0);
+    EXPECT_EQ(Manager().Counter(TTrophyCounter::Fruits) - fruitsBefore, landed);
 
     // The running score display, counting up to a landing past 25000, earns its trophy.
     Level().Score.SetNow(TrophyThreshold(tk25000Score) - 1);
@@ -172,11 +182,12 @@ TEST_F(TrophyFlow, ATrophyThatComesWithTheObjectiveHoldsTheRoundClearWhichThenRu
     const Case cases[] = {
         {"the 500th fruit fills the tube", kPlainLevel, TTrophyCounter::Fruits, tk500Fruits,
          [](TrophyFlow& t) { t.LandTheLastFruit(); }, false},
-        {"the 150th cleared frame is the level's last", kTilesLevel, TTrophyCounter::Tiles, tk150Tiles,
+        {"the 150th cleared frame comes with the level's last", kTilesLevel, TTrophyCounter::Tiles, tk150Tiles,
          [](TrophyFlow& t) {
-             TSimpleObjectArray frame{};
-             frame.At(5, 5) = true;
-             t.Level().Scoring.RemoveLockerFrames(frame);
+             TSimpleObjectArray everyTile{};
+             for (int x = 1; x <= kBoardSize; ++x)
+                 for (int y = 1; y <= kBoardSize; ++y) everyTile.At(x, y) = true;
+             t.Level().Scoring.RemoveLockerFrames(everyTile);
          }, true},
         {"the 30th flower completes the collection", kFlowerLevel, TTrophyCounter::Flowers, tk30Flowers,
          [](TrophyFlow& t) {
@@ -190,6 +201,8 @@ TEST_F(TrophyFlow, ATrophyThatComesWithTheObjectiveHoldsTheRoundClearWhichThenRu
         saves = TMemorySaveFiles{};
         announced.clear();
         StartNoting();
+        // The board hides no flowers of its own: the collection fills only as the case says.
+        Level().Board.Board.OnCanAddFlowerQuestion = [](TGameBoard&, bool& canAdd) { canAdd = false; };
         PlayLevel(c.level);
         SetCounter(c.counter, TrophyThreshold(c.kind) - 1);
         Frames(40);
@@ -202,7 +215,7 @@ TEST_F(TrophyFlow, ATrophyThatComesWithTheObjectiveHoldsTheRoundClearWhichThenRu
         Frames(100);
         EXPECT_EQ(Entries(gsRoundClear), 0);
         ClickTrophyOK();
-        ASSERT_GT(RunUntil([&] { return form->Scene() == gsRoundClear; }, 200), 0);
+        ASSERT_GT(RunUntil([&] { return form->Scene() == gsRoundClear; }), 0);
         Frames(100);
         EXPECT_EQ(Entries(gsRoundClear), 1);
         // The playing time stopped with the win, however long the window stayed and slid.
@@ -217,17 +230,18 @@ TEST_F(TrophyFlow, TheResultsMedalChecksAnnounceTheirTrophiesBeforeTheWayOnWhich
 {
     struct Case {
         const char* what;
-        bool otherLevelsGold;       // levels 2..20 of island 1 won in a second before
+        bool otherLevelsGold;       // every other level won in a second before
         bool specialName;           // the name that completes every level, at map entry
         bool scoreDuringResult;     // a score trophy while the result window still shows
         std::vector<int> announced;
     };
     const Case cases[] = {
         {"nothing earned: on at once", false, false, false, {}},
-        {"twenty golds and an all-gold island", true, false, false, {tk20GoldMedals, tkIsland1AllGold}},
-        {"the special name", false, true, false, {tk20GoldMedals, tkIsland1AllGold}},
+        {"twenty golds and two all-gold islands", true, false, false,
+         {tk20GoldMedals, tkIsland1AllGold, tkIsland2AllGold}},
+        {"the special name", false, true, false, {tk20GoldMedals, tkIsland1AllGold, tkIsland2AllGold}},
         {"a score trophy over the result window first", true, false, true,
-         {tk25000Score, tk20GoldMedals, tkIsland1AllGold}},
+         {tk25000Score, tk20GoldMedals, tkIsland1AllGold, tkIsland2AllGold}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -237,8 +251,10 @@ TEST_F(TrophyFlow, TheResultsMedalChecksAnnounceTheirTrophiesBeforeTheWayOnWhich
         waysOn = 0;
         TPlayerRecord record = playerRecord(rmNo);
         if (c.otherLevelsGold)
-            for (int level = 2; level <= kIslandOneLevels; ++level)
-                record.BestTimes[0][static_cast<std::size_t>(level - 1)] = 1;
+            for (int island = 1; island <= 2; ++island)
+                for (int level = island == 1 ? 2 : 1; level <= (island == 1 ? kIslandOneLevels : kIslandTwoLevels);
+                     ++level)
+                    record.BestTimes[static_cast<std::size_t>(island - 1)][static_cast<std::size_t>(level - 1)] = 1;
         StartNoting(record);
         if (c.specialName) {
             form->Session().Cheats.AllLevelsCheat = true;
