@@ -84,12 +84,16 @@ TEST_F(TrophyFlow, TheFiveHundredthFruitLandingStopsTheLevelUnderItsWindowAndPla
     PlayLevel(kPlainLevel);
     SetCounter(TTrophyCounter::Fruits, TrophyThreshold(tk500Fruits) - 1);
     TLevelBoard& board = Level().Board;
-    TPoint a, b;
-    ASSERT_TRUE(board.Board.FindHint(a, b));
-    board.ClickTile(a);
-    board.ClickTile(b);
-    // The first fruit of the move to land is the 500th, inside the falling fruits' own update.
-    ASSERT_GT(RunUntil([&] { return form->Scene() == gsNewTrophy; }, 300), 0);
+    // The next fruit to land is the 500th, inside the falling fruits' own update. A move that
+    // only opens lockers lands none: the player moves on.
+    for (int move = 0; move < 20 && form->Scene() != gsNewTrophy; ++move) {
+        TPoint a, b;
+        ASSERT_TRUE(board.Board.FindHint(a, b));
+        board.ClickTile(a);
+        board.ClickTile(b);
+        ASSERT_GE(RunUntil([&] { return form->Scene() == gsNewTrophy || board.AtRest(); }), 0);
+    }
+    ASSERT_EQ(form->Scene(), gsNewTrophy);
     EXPECT_EQ(announced, std::vector<int>{tk500Fruits});
     EXPECT_TRUE(Manager().Earned(tk500Fruits));
     EXPECT_EQ(form->State().TrophyReturnScene, gsMainGame);
@@ -147,12 +151,13 @@ TEST_F(TrophyFlow, WhatThePlayerDoesInALevelReachesTheTrophyCounts)
     const int fruitsBefore = Manager().Counter(TTrophyCounter::Fruits);
     const int levelScoreBefore = form->State().LevelScore;
     TLevelBoard& board = Level().Board;
-    for (int move = 0; move < 3; ++move) {
+    // Moves until fruits have landed (a move may only open lockers).
+    for (int move = 0; move < 20 && form->State().LevelScore == levelScoreBefore; ++move) {
         TPoint a, b;
         ASSERT_TRUE(board.Board.FindHint(a, b));
         board.ClickTile(a);
         board.ClickTile(b);
-        ASSERT_GT(RunUntil([&] { return board.AtRest(); }), 0);
+        ASSERT_GE(RunUntil([&] { return board.AtRest(); }), 0);
     }
     // Every landed fruit scores 3 in the level and counts once for the trophies.
     const int landed = (form->State().LevelScore - levelScoreBefore) / 3;
