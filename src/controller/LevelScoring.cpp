@@ -120,8 +120,10 @@ TLevelScoring::TLevelScoring(const TLevelScoringParts& parts, TControllerState& 
     };
     flower.OnFlowerArrivedOnRoot = [this](TNewFlowerEffect&, int flowerIdx) {
         if (over()) return;
-        parts_.Flowers.AddFlower(flowerIdx);
+        // Counted before the collection takes it: the flower that completes the collection
+        // may bring a trophy too, and the round clear then waits for its window.
         trophies_.CountFlower();
+        parts_.Flowers.AddFlower(flowerIdx);
         if (OnTutorialTrigger) OnTutorialTrigger(16);
     };
 }

@@ -22,6 +22,7 @@
 #include "audio/MusicBoxClass.h"
 #include "audio/SFXPlayerClass.h"
 #include "board/GeneralDataClass.h"
+#include "decor/ConfettiFireworksClass.h"
 #include "decor/ElowaIslandCloudsClass.h"
 #include "decor/FairyDustClass.h"
 #include "decor/GeneralShineClass.h"
@@ -248,6 +249,7 @@ public:
     TTrophyToolTip& TrophyToolTip() { return *trophyToolTip_; }
     TTrophiesShine& TrophiesShine() { return *trophiesShine_; }
     TTrophyAnnouncer& TrophyAnnouncer() { return *trophyAnnouncer_; }
+    TConfettiFireworks& Confetti() { return *confetti_; }
     TLevelObjects& Level() { return *level_; }
     TLevelBonusStage& BonusStage() { return *bonusStage_; }
     TLevelBoss& Bosses() { return *boss_; }
@@ -500,10 +502,17 @@ private:
     void trophyRoomMouseMove(int x, int y);
     void trophiesShineStart();
     void trophiesShineStop();
-    // A new trophy: whether it may be announced now, the announcement, and after its window.
+    // A new trophy: whether it may be announced now, the announcement, and after its window
+    // (MainFormTrophyAnnounce.cpp).
+    void wireTrophyAnnouncement();
     bool trophyMayBeAnnounced() const;
     void announceTrophy(TTrophyKind kind);
+    void trophyWindowStartsShowing();
+    void trophyWindowStartsHiding();
     void trophyWindowGone();
+    void drawConfettiLayer();
+    // The medal, island and all-levels checks; true when a window now holds the way on.
+    bool progressTrophiesAnnounced();
     void newTrophyFrame();
     void newTrophyMouseDown(int x, int y, int button);
     void newTrophyMouseMove(int x, int y);
@@ -708,4 +717,7 @@ private:
     std::unique_ptr<TLevelBonusStage> bonusStage_;
     // The bosses.
     std::unique_ptr<TLevelBoss> boss_;
+    // Trophies earned in a level and their announcement.
+    std::unique_ptr<TConfettiFireworks> confetti_;
+    bool pausedBeforeTrophy_ = false;   // the player had paused the level before the window came
 };

@@ -86,7 +86,6 @@ void TFormMain::closeHeroineBalloon() {}
 void TFormMain::refreshIslandProgressAndBalloon() {}
 void TFormMain::resetIslandProgressTube() {}
 
-// ---- The shop's items and the trophies, for the special names ----
+// ---- The shop's items, for the special name ----
 
 void TFormMain::makeEveryShopItemAvailable() {}
-void TFormMain::trophiesReevaluate() {}

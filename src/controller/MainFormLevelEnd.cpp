@@ -146,14 +146,7 @@ void TFormMain::afterStageResult()
 {
     money_->Snap();
     if (bonusStageRunning()) bonusResultGone();
-    TLevelDots& dots = *levelDots_;
-    TTrophyProgressFacts facts;
-    facts.GoldMedals = dots.GoldMedalCount();
-    for (int island = 1; island <= 5; ++island)
-        facts.IslandAllGold[static_cast<std::size_t>(island - 1)] = dots.IslandAllGold(island);
-    facts.AllGold = dots.AllLevelsGold();
-    facts.AllLevelsPlayed = dots.AllLevelsPlayed();
-    if (trophyManager_->CheckStageResult(facts)) {
+    if (progressTrophiesAnnounced()) {
         afterLevelWaits_ = true;
         return;
     }

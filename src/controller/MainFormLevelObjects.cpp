@@ -139,6 +139,7 @@ void TFormMain::registerLevelResets()
     list.Add("bomb effect", [&board] { board.Bomb.Reset(); }, [&board] { return !board.Bomb.Active(); });
     list.Add("matched effect", [&board] { board.Cyan.Reset(); }, [&board] { return board.Cyan.LiveParticles() == 0; });
     list.Add("bounce dust", [&board] { board.Dust.Reset(); }, [&board] { return board.Dust.LivePuffs() == 0; });
+    list.Add("confetti", [this] { confetti_->Reset(); }, [this] { return !confetti_->Busy(); });
     list.Add("hammered objects", [&board] { board.Hammered.ClearAll(); }, [&board] { return !board.Hammered.Active(); });
     list.Add("hammer effect", [&board] { board.Hammer.Stop(); }, [&board] { return !board.Hammer.Active(); });
     list.Add("lost-board effect", [&board] { board.Lost.ClearAll(); }, [&board] { return !board.Lost.Active(); });

@@ -16,7 +16,8 @@ bool TFormMain::pauseAllowedHere() const
 }
 
 // Paused, the board and everything moving on it are hidden, so the board cannot be studied
-// while the clock stands; the clock runs only while the level is being played.
+// while the clock stands; the clock runs only while the level is being played, and never again
+// once the round is over (a trophy window closing after the win must not add to the time).
 void TFormMain::applyPause()
 {
     const bool shown = !state_.Paused;
@@ -32,7 +33,7 @@ void TFormMain::applyPause()
     comment_->Visible = shown;
     level.SecondComment.Visible = shown;
     level.Progress.Paused = state_.Paused;
-    level.Timer.Paused = state_.Paused || !playTimeRunning_;
+    level.Timer.Paused = state_.Paused || !playTimeRunning_ || state_.RoundOver;
     levelHelpersPaused(state_.Paused);
     bonusStagePaused(state_.Paused);
     bossesPaused(state_.Paused);

@@ -1,5 +1,6 @@
 #include "TrophyAnnouncerClass.h"
 
+#include "TrophyLayout.h"
 #include "TrophyTable.h"
 
 #include "engine/GlobalGameTextClass.h"
@@ -11,6 +12,7 @@
 namespace {
 
 constexpr int kWindowLeft = 232, kWindowTop = 146;
+constexpr int kTrophyAtX = 104, kTrophyAtY = 55;   // on the window
 
 }  // namespace
 
@@ -35,6 +37,11 @@ void TTrophyAnnouncer::Show(int kind)
     if (!IsTrophyKind(kind)) return;
     kind_ = kind;
     window_.Show();
+}
+
+TWindowPos TTrophyAnnouncer::TrophyCentreAtRest()
+{
+    return {kWindowLeft + kTrophyAtX + kTrophyTileSize / 2, kWindowTop + kTrophyAtY + kTrophyTileSize / 2};
 }
 
 void TTrophyAnnouncer::Reset()
@@ -74,7 +81,7 @@ void TTrophyAnnouncer::drawTexts() const
 {
     const TWindowPos pos = window_.Position();
     text_.DrawText(pos.X + 90, pos.Y + 21, " NEUE TROPH\xC4" "E!", 1.0f, 1, 255, 0, 0);
-    if (TImageListItem* trophies = images_.Find(Img("Trophies"))) trophies->Draw(pos.X + 104, pos.Y + 55, kind_ - 1);
+    if (TImageListItem* trophies = images_.Find(Img("Trophies"))) trophies->Draw(pos.X + kTrophyAtX, pos.Y + kTrophyAtY, kind_ - 1);
     const TTrophyText& text = TrophyText(kind_);
     const auto centred = [&](const char* line, float scale, int inset) {
         return pos.X + inset + (WindowWidth - text_.TextWidth(line, -1, scale)) / 2;

@@ -30,6 +30,8 @@ public:
     void LoadSizes();
 
     bool Showing() const { return window_.Showing(); }
+    // The middle of the trophy's picture once the window has come to rest.
+    static TWindowPos TrophyCentreAtRest();
     int Kind() const { return kind_; }
     TAnnouncementWindow& Window() { return window_; }
 

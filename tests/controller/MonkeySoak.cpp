@@ -53,7 +53,7 @@ bool controlsKnown(TGameSceneValues scene)
     switch (scene) {
     case gsMenu: case gsPlayerSelect: case gsAddPlayer: case gsAddInitialPlayer: case gsOptions:
     case gsInGameOptions: case gsHighScores: case gsCredits: case gsHelp: case gsTrophies:
-    case gsConfirmWindow: case gsMap: case gsLevelSel:
+    case gsConfirmWindow: case gsMap: case gsLevelSel: case gsNewTrophy:
         return true;
     default:
         return false;
@@ -101,6 +101,11 @@ std::vector<TTarget> sceneTargets(TFormMain& form, bool mayQuit = true)
         break;
     case gsTrophies: addButton(targets, menus.TrophiesDone); break;
     case gsNewIncentive: addButton(targets, form.IncentiveAnnouncer().Window().OkButton()); break;
+    case gsNewTrophy: {
+        TAnnouncementWindow& trophy = form.TrophyAnnouncer().Window();
+        if (WindowTakesInput(trophy.Window())) addButton(targets, trophy.OkButton());
+        break;
+    }
     case gsConfirmWindow:
         // Quitting is one way on among many; a monkey that said yes each time it was asked
         // would spend its frames starting the game again.
@@ -144,7 +149,8 @@ bool somethingMoves(TFormMain& form)
     TScenePanels& p = form.Panels();
     return form.SceneTransition().Active() || sliding(p.Menu) || sliding(p.Welcome) || sliding(p.Trophy) ||
            moving(m.NameList.Window) || moving(m.AddName.Window) || moving(m.Options.Window) ||
-           moving(m.HighScores.Window) || moving(m.Credits.Window) || moving(m.Confirm.Window());
+           moving(m.HighScores.Window) || moving(m.Credits.Window) || moving(m.Confirm.Window()) ||
+           moving(form.TrophyAnnouncer().Window().Window());
 }
 
 // What the game left in its save folder must load again: a record the game wrote and cannot
