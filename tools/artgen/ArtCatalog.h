@@ -82,3 +82,5 @@ void RegisterTrophyArt(TArtCatalog& catalog);
 void RegisterLevelToolsArt(TArtCatalog& catalog);
 void RegisterFairyArt(TArtCatalog& catalog);
 void RegisterMapArt(TArtCatalog& catalog);
+void RegisterStoryArt(TArtCatalog& catalog);
+void RegisterTutorialArt(TArtCatalog& catalog);
