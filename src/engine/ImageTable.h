@@ -565,10 +565,10 @@ inline constexpr TImageRow kImageTable[] = {
     {"StoryBGMask", ifStory, ftPng, 1, 2, 400, 81, kDrawn},
     {"StorySkipButton", ifMain, ftPng, 1, 3, 110, 42, kDrawn},
     {"StoryDoneButton", ifMain, ftPng, 1, 3, 110, 42, kDrawn},
-    {"VeviBalloon", ifMain, ftPng, 1, 4, 0, 0, kNotYet},
-    {"TutorialClose", ifMain, ftPng, 1, 1, 20, 20, kNotYet},
-    {"TutorialIcons", ifMain, ftPng, 1, 10, 0, 0, kNotYet},
-    {"TutorialClickHere", ifMain, ftPng, 2, 2, 0, 0, kNotYet},
+    {"VeviBalloon", ifMain, ftPng, 1, 4, 210, 25, kDrawn},
+    {"TutorialClose", ifMain, ftPng, 1, 1, 20, 20, kDrawn},
+    {"TutorialIcons", ifMain, ftPng, 1, 10, 120, 48, kDrawn},
+    {"TutorialClickHere", ifMain, ftPng, 2, 2, 73, 70, kDrawn},
     {"HelpPrevButton", ifMain, ftPng, 1, 3, 98, 38, kDrawn},
     {"HelpNextButton", ifMain, ftPng, 1, 3, 98, 38, kDrawn},
     {"ButtonMask", ifMain, ftPng, 1, 1, 110, 50, kDrawn},
@@ -582,7 +582,7 @@ inline constexpr TImageRow kImageTable[] = {
     {"StoryFont_Caps", ifStory, ftPng, 29, 1, 33, 44, kDrawn},
 
     // Shipped although nothing draws it.
-    {"FlowersBig", ifMain, ftPng, 6, 1, 0, 0, kNotYet},
+    {"FlowersBig", ifMain, ftPng, 6, 1, 92, 92, kDrawn},
 
     // The pictures of the six story strips, "Story" + strip + "-" + two-digit picture number.
     {"Story1-01", ifStoryScene1, ftJpeg, 1, 1, 800, 325, kDrawn},
