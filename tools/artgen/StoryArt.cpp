@@ -66,6 +66,10 @@ void homeGrows(cairo_t* cr, int stage)
         const double x = k % 2 ? 400 + 90 + k * 26 : 400 - 90 - k * 26;
         PaintFlower(cr, k % 6 + 1, x, 290 - (k % 3) * 10, 46);
     }
+    // Each island set free brings something more: a crate of fruit, a palm's shade, friends.
+    if (stage >= 2) PaintCrate(cr, 1, 190, 262, 64, TCrateState::Plain, stage);
+    if (stage >= 3) PaintCrate(cr, 3, 610, 266, 58, TCrateState::Plain, stage + 2);
+    if (stage >= 4) PaintSmallFairies(cr, 400, 110, 260, 3, 2);
     PaintElowa(cr, 400, 318, 0.52, {TElowaPose::Wave});
     PaintVevi(cr, 530, 140, 1.0, 6);
     PaintSparkles(cr, 400, 200, 220, 10, 61u + stage);
@@ -75,10 +79,13 @@ void homeGrows(cairo_t* cr, int stage)
 void nextIsland(cairo_t* cr, int next)
 {
     PaintBackdrop(cr, TBackdrop::Sea);
-    SoftLight(cr, 540, 150, 120, Hex(0x9a4ae8), 0.45);
-    PaintDistantIsland(cr, next, 540, 160, 0.95, 0.8);
-    PaintElowa(cr, 250, 330, 0.56, {TElowaPose::Point});
-    PaintVevi(cr, 370, 110, 0.95, 12);
+    // The island on the other side each time, so the crossings do not look alike.
+    const bool islandLeft = next % 2 == 1;
+    const double islandX = islandLeft ? 260 : 540, heroineX = islandLeft ? 550 : 250;
+    SoftLight(cr, islandX, 150, 120, Hex(0x9a4ae8), 0.45);
+    PaintDistantIsland(cr, next, islandX, 160, 0.95, 0.8);
+    PaintElowa(cr, heroineX, 330, 0.56, {TElowaPose::Point, islandLeft});
+    PaintVevi(cr, islandLeft ? 430 : 370, 110, 0.95, islandLeft ? -12 : 12);
 }
 
 // Off they sail, towards the next island.

@@ -600,7 +600,8 @@ void PaintSmallFairies(cairo_t* cr, double cx, double cy, double radius, int cou
     for (int k = 0; k < count; ++k) {
         const double a = k * 2.39996 + 0.5;
         const double r = radius * std::sqrt((k + 0.5) / count);
-        const double x = cx + std::cos(a) * r, y = cy + std::sin(a) * r * 0.6;
+        // Kept below the picture's top edge, so none is cut off.
+        const double x = cx + std::cos(a) * r, y = std::max(cy + std::sin(a) * r * 0.6, 26 * scale);
         SoftLight(cr, x, y, 18 * scale, Hex(0xfff6c0), 0.55);
         cairo_save(cr);
         cairo_translate(cr, x, y);
