@@ -115,8 +115,8 @@ void s1Web(cairo_t* cr)
         PaintCrate(cr, 1, x, 270, 80, TCrateState::Plain, 0);
         PaintCrate(cr, 1, x, 190, 80, TCrateState::Plain, 0);
     }
-    PaintVevi(cr, 400, 180, 1.05, -24, false);
-    PaintWeb(cr, 336, 96, 464, 262, false);
+    PaintVevi(cr, 400, 176, 1.3, -24, false);
+    PaintWeb(cr, 320, 70, 480, 270, false);
     PaintElowa(cr, 660, 318, 0.46, {TElowaPose::Rest, true});
     PaintSpider(cr, 455, 110, 22, 0.2, 0.5);
 }
@@ -233,6 +233,7 @@ void s4LunaAppears(cairo_t* cr)
 void s4Blessing(cairo_t* cr)
 {
     PaintBackdrop(cr, TBackdrop::Moonlight);
+    SoftLight(cr, 400, 0, 260, Hex(0xe8d0ff), 0.6);
     PaintElowa(cr, 400, 533, 1.1, {TElowaPose::Rest});
     PaintSparkles(cr, 400, 140, 220, 22, 11);
 }
@@ -311,9 +312,9 @@ void s6Evening(cairo_t* cr)
 void s6Sunset(cairo_t* cr)
 {
     PaintBackdrop(cr, TBackdrop::Sunset, 800, 600);
-    PaintSmallFairies(cr, 420, 220, 300, 7, 2.4);
-    PaintElowa(cr, 350, 440, 0.62, {TElowaPose::Wave, false, true});
-    PaintVevi(cr, 500, 290, 1.25, 8);
+    PaintSmallFairies(cr, 400, 170, 340, 6, 2.4);
+    PaintElowa(cr, 285, 440, 0.62, {TElowaPose::Wave, false, true});
+    PaintVevi(cr, 525, 285, 1.25, 8);
     FinishPicture(cr, 800, 600);
     cairo_rectangle(cr, 0, 430, 800, 170);
     cairo_pattern_t* calm = cairo_pattern_create_linear(0, 430, 0, 520);
