@@ -84,3 +84,5 @@ void RegisterFairyArt(TArtCatalog& catalog);
 void RegisterMapArt(TArtCatalog& catalog);
 void RegisterElowaIslandArt(TArtCatalog& catalog);
 void RegisterShopArt(TArtCatalog& catalog);
+void RegisterStoryArt(TArtCatalog& catalog);
+void RegisterTutorialArt(TArtCatalog& catalog);

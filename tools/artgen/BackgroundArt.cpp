@@ -3,9 +3,11 @@
 // (215, 90)-(675, 550) sits on a calm, softly lit glass pane so the tiles read first.
 #include "ArtCatalog.h"
 #include "Paint.h"
+#include "Scenery.h"
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <utility>
 
 namespace {
@@ -241,7 +243,7 @@ void vignette(cairo_t* cr, double alpha)
     cairo_pattern_destroy(v);
 }
 
-void paintTropical(cairo_t* cr, int)
+void sceneryTropical(cairo_t* cr)
 {
     sky(cr, Hex(0x2f8fe0), Hex(0x7cc8f2), Hex(0xd8f2ff), 330);
     SoftLight(cr, 700, 90, 170, Hex(0xfff6c8), 0.8);
@@ -303,11 +305,9 @@ void paintTropical(cairo_t* cr, int)
     palm(cr, 90, 560, 330, 50, 1.1);
     palm(cr, 745, 590, 290, -45, 1.0);
     palm(cr, 30, 600, 220, 30, 0.8);
-    boardPane(cr, Hex(0x0c4a6e), 0.45);
-    vignette(cr, 0.35);
 }
 
-void paintRainbow(cairo_t* cr, int)
+void sceneryRainbow(cairo_t* cr)
 {
     sky(cr, Hex(0x7fb6ff), Hex(0xc6dcff), Hex(0xffe6f0), 420);
     // The rainbow arches over the whole island.
@@ -328,11 +328,9 @@ void paintRainbow(cairo_t* cr, int)
     const TRgb petals[] = {Hex(0xff7ab0), Hex(0xffffff), Hex(0xffd23a), Hex(0xb28aff)};
     for (int k = 0; k < 60; ++k)
         smallFlower(cr, scatter.Range(0, 800), scatter.Range(520, 598), scatter.Range(2, 4), petals[k % 4]);
-    boardPane(cr, Hex(0x3a3a7a), 0.4);
-    vignette(cr, 0.3);
 }
 
-void paintJungle(cairo_t* cr, int)
+void sceneryJungle(cairo_t* cr)
 {
     sky(cr, Hex(0x1f5a3a), Hex(0x4a9a5a), Hex(0xbfe8a0), 600);
     // Shafts of light through the canopy.
@@ -386,11 +384,9 @@ void paintJungle(cairo_t* cr, int)
             cairo_fill(cr);
         }
     }
-    boardPane(cr, Hex(0x0e3a1e), 0.5);
-    vignette(cr, 0.4);
 }
 
-void paintMeadow(cairo_t* cr, int)
+void sceneryMeadow(cairo_t* cr)
 {
     sky(cr, Hex(0x6ab0f0), Hex(0xaed8ff), Hex(0xfff0d6), 380);
     SoftLight(cr, 120, 110, 160, Hex(0xfff2c0), 0.7);
@@ -416,11 +412,9 @@ void paintMeadow(cairo_t* cr, int)
         cairo_stroke(cr);
         smallFlower(cr, x, top, 9, petals[k % 5]);
     }
-    boardPane(cr, Hex(0x1e4a2a), 0.42);
-    vignette(cr, 0.3);
 }
 
-void paintFantasy(cairo_t* cr, int)
+void sceneryFantasy(cairo_t* cr)
 {
     sky(cr, Hex(0x241a5a), Hex(0x6a3a9a), Hex(0xff9ac8), 480);
     TScatter scatter(59);
@@ -464,18 +458,39 @@ void paintFantasy(cairo_t* cr, int)
         cairo_close_path(cr);
         FillVertical(cr, y - 27 * s, y - 14 * s, Lighter(cap, 0.4), Darker(cap, 0.2));
     }
-    boardPane(cr, Hex(0x1a0e3a), 0.5);
-    vignette(cr, 0.35);
 }
 
+// Each island's scenery and how its board pane and vignette are tinted.
+struct TIslandBackground {
+    void (*Scenery)(cairo_t*);
+    TRgb PaneTint;
+    double PaneDarken;
+    double Vignette;
+};
+
+const TIslandBackground kIslandBackgrounds[] = {
+    {sceneryTropical, Hex(0x0c4a6e), 0.45, 0.35},
+    {sceneryRainbow, Hex(0x3a3a7a), 0.4, 0.3},
+    {sceneryJungle, Hex(0x0e3a1e), 0.5, 0.4},
+    {sceneryMeadow, Hex(0x1e4a2a), 0.42, 0.3},
+    {sceneryFantasy, Hex(0x1a0e3a), 0.5, 0.35},
+};
+
 }  // namespace
+
+void PaintIslandScenery(cairo_t* cr, int island)
+{
+    kIslandBackgrounds[island - 1].Scenery(cr);
+}
 
 void RegisterBackgroundArt(TArtCatalog& catalog)
 {
     catalog.BeginFeature("Background");
-    catalog.Add("GameBG1", paintTropical);
-    catalog.Add("GameBG2", paintRainbow);
-    catalog.Add("GameBG3", paintJungle);
-    catalog.Add("GameBG4", paintMeadow);
-    catalog.Add("GameBG5", paintFantasy);
+    for (int island = 1; island <= 5; ++island)
+        catalog.Add("GameBG" + std::to_string(island), [island](cairo_t* cr, int) {
+            const TIslandBackground& look = kIslandBackgrounds[island - 1];
+            look.Scenery(cr);
+            boardPane(cr, look.PaneTint, look.PaneDarken);
+            vignette(cr, look.Vignette);
+        });
 }
