@@ -10,6 +10,16 @@ namespace {
 
 constexpr int kBonusObjectiveInfoMs = 3000;
 
+TToolKind toolOfBonus(TBonusKind bonus)
+{
+    switch (bonus) {
+    case boMagicKey: return toMagicKey;
+    case boBroom: return toBroom;
+    case boAerosol: return toAerosol;
+    default: return toNone;
+    }
+}
+
 }  // namespace
 
 void TFormMain::createBonusStage()
@@ -27,6 +37,23 @@ void TFormMain::createBonusStage()
     bonus.Payments.OnMedalShine = [this](TMedalKind medal) {
         medalShine_->MedalKind = medal;
         medalShine_->Start(1.0f);
+    };
+    // Tools won from ladybugs fly to the wall the level uses; the wall's count and the icon in
+    // flight decide whether another may be offered.
+    bonus.UnlockedTools = [this] { return helperObjects_->Incentives.MaxUnlockedToolKind; };
+    bonus.Payments.OnToolWon = [this](TBonusKind won, TPoint from) {
+        const TToolKind kind = toolOfBonus(won);
+        if (kind != toNone) helperObjects_->Flowing(kind).StartFromPoint(from.X, from.Y, kind);
+    };
+    bonus.Payments.OnHeldToolQuestion = [this](TBonusKind asked, int& held, bool& iconInFlight) {
+        const TToolKind kind = toolOfBonus(asked);
+        if (kind == toNone) return;
+        TLevelHelperObjects& o = *helperObjects_;
+        const TWallTool& wall = kind == toMagicKey ? static_cast<const TWallTool&>(o.Key)
+                                : kind == toBroom  ? static_cast<const TWallTool&>(o.Broom)
+                                                   : static_cast<const TWallTool&>(o.Aerosol);
+        held = wall.Count();
+        iconInFlight = o.Flowing(kind).Flying();
     };
 }
 
@@ -93,7 +120,7 @@ void TFormMain::bonusStageFrame()
     drawSidePanelLayer();
     level.MoneyEffect.Frame();
     bonus.WordsAndLettersFrame();
-    // The flowing tool icons come with the tool wall.
+    helpers_->FrameFlowingTools();
     bonus.ClockFrame();
     drawLevelMoneyLayer();
     bonus.MoneyIconFrame();

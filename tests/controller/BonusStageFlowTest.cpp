@@ -317,6 +317,30 @@ TEST_F(BonusStageFlow, TheWholeWordPaysItsSumInTensWithASilverShine)
     EXPECT_EQ(Plays("ShuffleNotify"), 1);
 }
 
+TEST_F(BonusStageFlow, AToolWonFromALadybugFliesToTheLevelsWallAndIsSavedWithThePlayer)
+{
+    StartOnMenu();
+    ClearLevel(kStageLevel);
+    IntoPlay();
+    TLevelBonusStage& bonus = form->BonusStage();
+    TLevelHelperObjects& tools = form->HelperObjects();
+    const int brooms = tools.Broom.Count();
+    bonus.Payments.PayHit(TPoint{400, 300}, boBroom, 0, 0);
+    int held = -1;
+    bool inFlight = false;
+    bonus.Payments.OnHeldToolQuestion(boBroom, held, inFlight);
+    EXPECT_EQ(held, brooms);
+    EXPECT_TRUE(inFlight) << "the icon in flight counts as held while the wall decides on more";
+    WaitFor([&] { return !tools.FlowingBroom.Flying(); });
+    EXPECT_EQ(tools.Broom.Count(), brooms + 1);
+
+    WaitFor([&] { return form->Scene() == gsStageResult; });
+    saves.Files.erase(std::string(kSaveFolder) + "ANNA.sav");
+    CloseResult();
+    WaitFor([&] { return HasSavedFile("ANNA.sav"); });
+    EXPECT_EQ(Saved().Brooms, brooms + 1);
+}
+
 TEST_F(BonusStageFlow, PauseStopsTheClockAndHidesTheLadybugsOnlyWhilePlaying)
 {
     StartOnMenu();
