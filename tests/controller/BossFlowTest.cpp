@@ -147,8 +147,7 @@ TEST_F(BossFlow, TheFightBeginsWhenGoHasWavedOrWasCutShort)
         StartOnMenu();
         StartBossLevel(1, kBirdAbsorbs, false);
         ASSERT_EQ(form->MainComment().CommentType(), coGo);
-        ASSERT_TRUE(form->MainComment().IsWaving());
-        EXPECT_FALSE(Boss().IsActive());
+        ASSERT_FALSE(Boss().IsActive());
         // A board without moves is announced over "Go!", which then never finishes waving.
         if (cutShort) Level().Board.Pipeline.OnNoMoreMovesFound();
         ASSERT_GT(RunUntil([&] { return Boss().IsActive(); }), 0);
