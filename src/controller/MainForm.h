@@ -629,7 +629,6 @@ private:
     void bossDefeatEnds();
     void drawBossLayer();
     void drawAbsorbedEnergy();
-    void drawConfettiLayer();
     // Focus.
     void pauseForDeactivation();
     void resumeAfterActivation();

@@ -84,8 +84,3 @@ void TFormMain::drawBossLayer()
 
 void TFormMain::drawAbsorbedEnergy() { boss_->FrameEnergy(); }
 
-void TFormMain::drawConfettiLayer()
-{
-    // The trophy announcement draws the confetti over its own window.
-    if (scene_.Value() != gsNewTrophy) boss_->FrameConfetti();
-}

@@ -115,10 +115,12 @@ void TFormMain::newTrophyMouseMove(int x, int y) { trophyAnnouncer_->MouseMove(x
 void TFormMain::newTrophyMouseUp(int x, int y, int button) { trophyAnnouncer_->MouseUp(x, y, button); }
 
 // The announcement draws its confetti over its own window; back in the level, the level's
-// picture lets it flutter down to the end.
+// picture lets it flutter down to the end. The knocked-out boss fires its own.
 void TFormMain::drawConfettiLayer()
 {
-    if (scene_.Value() != gsNewTrophy) confetti_->Frame();
+    if (scene_.Value() == gsNewTrophy) return;
+    confetti_->Frame();
+    boss_->FrameConfetti();
 }
 
 // ---- The checks of the player's progress ----
