@@ -109,6 +109,8 @@ public:
         record.StorySeen[0] = true;
         record.IslandUnlocked = {true, false, false, false, false, true};
         record.Money = kStartMoney;
+        // She has seen what the first island's levels bring: each level starts with its panel.
+        for (bool& shown : record.IncentiveShown[0]) shown = true;
         saves.Files[std::string(kSaveFolder) + "ANNA.sav"] = saved.empty() ? EncodePlayerRecord(record) : saved;
         recordingAudio = &fakeAudio;
         Start(installation);
