@@ -5,12 +5,14 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
 void paintNothing(cairo_t*, int) {}
 
-// Read from the table, so the test keeps working while the images get drawn one by one.
+// Read from the table, so the test keeps working while the images get drawn one by one; empty
+// once every image is drawn.
 std::string firstImageNotDrawnYet()
 {
     for (const TImageRow& row : ImageTableRows())
@@ -37,19 +39,18 @@ TEST(ArtCatalog, RefusesWhatTheTableDoesNotAllow)
 {
     const TImageRow& pieces = *FindImageRow("LockerPieces");
     const std::string notDrawn = firstImageNotDrawnYet();
-    ASSERT_FALSE(notDrawn.empty());
     struct Case {
         const char* What;
         const char* Name;
         TPaintedShape Shape;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"a name the table lacks", "LockerPiece", {}},
-        {"an image not drawn yet", notDrawn.c_str(), {}},
         {"a strip read as another grid of as many tiles", "LockerPieces", {.Columns = 9, .Rows = 2}},
         {"another tile width", "LockerPieces", {.TileWidth = pieces.TileWidth + 1}},
         {"another tile height", "LockerPieces", {.TileHeight = pieces.TileHeight - 1}},
     };
+    if (!notDrawn.empty()) cases.push_back({"an image not drawn yet", notDrawn.c_str(), {}});
     for (const Case& c : cases) {
         TArtCatalog catalog;
         EXPECT_THROW(catalog.Add(c.Name, paintNothing, c.Shape), std::invalid_argument) << c.What;
@@ -64,7 +65,6 @@ TEST(ArtCatalog, RefusesWhatTheTableDoesNotAllow)
 TEST(ArtCatalog, ADrawnImageWithoutAPainterIsNamed)
 {
     const std::string notDrawn = firstImageNotDrawnYet();
-    ASSERT_FALSE(notDrawn.empty());
     TArtCatalog catalog;
     catalog.Add("Lockers", paintNothing);
     try {
@@ -74,9 +74,12 @@ TEST(ArtCatalog, ADrawnImageWithoutAPainterIsNamed)
         const std::string message = error.what();
         EXPECT_NE(message.find("LockerPieces"), std::string::npos) << message;
         EXPECT_EQ(message.find("Lockers,"), std::string::npos) << message;
-        EXPECT_EQ((message + ",").find(" " + notDrawn + ","), std::string::npos) << message;
+        if (!notDrawn.empty())
+            EXPECT_EQ((message + ",").find(" " + notDrawn + ","), std::string::npos) << message;
     }
-    EXPECT_GT(NotDrawnYetCount(), 0);
+    int rowsNotDrawn = 0;
+    for (const TImageRow& row : ImageTableRows()) rowsNotDrawn += row.Drawn ? 0 : 1;
+    EXPECT_EQ(NotDrawnYetCount(), rowsNotDrawn);
 }
 
 }  // namespace
