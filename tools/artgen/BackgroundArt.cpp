@@ -27,23 +27,6 @@ void sky(cairo_t* cr, TRgb top, TRgb middle, TRgb horizon, double horizonY)
     cairo_pattern_destroy(gradient);
 }
 
-void cloud(cairo_t* cr, double cx, double cy, double size, double alpha)
-{
-    cairo_new_path(cr);
-    const double puffs[][3] = {{-1.6, 0.3, 0.75}, {-0.7, -0.35, 1.0}, {0.4, -0.55, 1.1}, {1.4, -0.1, 0.85}, {2.1, 0.35, 0.6}};
-    for (const auto& puff : puffs) {
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, cx + puff[0] * 30 * size, cy + puff[1] * 30 * size, puff[2] * 30 * size, 0, 2 * M_PI);
-    }
-    RoundedRectPath(cr, cx - 58 * size, cy + 2 * size, 128 * size, 24 * size, 12 * size);
-    cairo_pattern_t* shade = cairo_pattern_create_linear(0, cy - 50 * size, 0, cy + 22 * size);
-    AddStop(shade, 0, Hex(0xffffff), alpha);
-    AddStop(shade, 1, Hex(0xd6e6f5), alpha * 0.9);
-    cairo_set_source(cr, shade);
-    cairo_fill(cr);
-    cairo_pattern_destroy(shade);
-}
-
 // Rolling hills across the screen from a base line.
 void hills(cairo_t* cr, double baseY, double amplitude, double wavelength, double phase, TRgb top, TRgb bottom)
 {
@@ -248,9 +231,9 @@ void sceneryTropical(cairo_t* cr)
     sky(cr, Hex(0x2f8fe0), Hex(0x7cc8f2), Hex(0xd8f2ff), 330);
     SoftLight(cr, 700, 90, 170, Hex(0xfff6c8), 0.8);
     SoftLight(cr, 700, 90, 40, Hex(0xffffff), 1);
-    cloud(cr, 120, 80, 1.0, 0.95);
-    cloud(cr, 420, 50, 0.7, 0.85);
-    cloud(cr, 640, 170, 0.8, 0.9);
+    SceneryCloud(cr, 120, 80, 1.0, 0.95);
+    SceneryCloud(cr, 420, 50, 0.7, 0.85);
+    SceneryCloud(cr, 640, 170, 0.8, 0.9);
     // Sea with bands of turquoise and glints.
     cairo_rectangle(cr, 0, 320, 800, 120);
     FillVertical(cr, 320, 440, Hex(0x1f9fd0), Hex(0x33d6d0));
@@ -318,10 +301,10 @@ void sceneryRainbow(cairo_t* cr)
         cairo_set_line_width(cr, 16);
         cairo_stroke(cr);
     }
-    cloud(cr, 60, 440, 1.4, 0.97);
-    cloud(cr, 780, 420, 1.3, 0.97);
-    cloud(cr, 180, 110, 0.8, 0.9);
-    cloud(cr, 620, 70, 0.9, 0.9);
+    SceneryCloud(cr, 60, 440, 1.4, 0.97);
+    SceneryCloud(cr, 780, 420, 1.3, 0.97);
+    SceneryCloud(cr, 180, 110, 0.8, 0.9);
+    SceneryCloud(cr, 620, 70, 0.9, 0.9);
     hills(cr, 470, 40, 120, 0.5, Hex(0x9be06a), Hex(0x4fa040));
     hills(cr, 540, 30, 90, 2.0, Hex(0x7ccf4a), Hex(0x2f8030));
     TScatter scatter(23);
@@ -390,8 +373,8 @@ void sceneryMeadow(cairo_t* cr)
 {
     sky(cr, Hex(0x6ab0f0), Hex(0xaed8ff), Hex(0xfff0d6), 380);
     SoftLight(cr, 120, 110, 160, Hex(0xfff2c0), 0.7);
-    cloud(cr, 330, 70, 0.9, 0.95);
-    cloud(cr, 690, 120, 1.1, 0.95);
+    SceneryCloud(cr, 330, 70, 0.9, 0.95);
+    SceneryCloud(cr, 690, 120, 1.1, 0.95);
     hills(cr, 380, 35, 150, 1.2, Hex(0x9fd86a), Hex(0x6ab04a));
     hills(cr, 450, 30, 110, 0.2, Hex(0x86cc56), Hex(0x4f9a3a));
     hills(cr, 530, 20, 80, 2.7, Hex(0x6fbf45), Hex(0x3c8a2f));
@@ -493,4 +476,21 @@ void RegisterBackgroundArt(TArtCatalog& catalog)
             boardPane(cr, look.PaneTint, look.PaneDarken);
             vignette(cr, look.Vignette);
         });
+}
+
+void SceneryCloud(cairo_t* cr, double cx, double cy, double size, double alpha)
+{
+    cairo_new_path(cr);
+    const double puffs[][3] = {{-1.6, 0.3, 0.75}, {-0.7, -0.35, 1.0}, {0.4, -0.55, 1.1}, {1.4, -0.1, 0.85}, {2.1, 0.35, 0.6}};
+    for (const auto& puff : puffs) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx + puff[0] * 30 * size, cy + puff[1] * 30 * size, puff[2] * 30 * size, 0, 2 * M_PI);
+    }
+    RoundedRectPath(cr, cx - 58 * size, cy + 2 * size, 128 * size, 24 * size, 12 * size);
+    cairo_pattern_t* shade = cairo_pattern_create_linear(0, cy - 50 * size, 0, cy + 22 * size);
+    AddStop(shade, 0, Hex(0xffffff), alpha);
+    AddStop(shade, 1, Hex(0xd6e6f5), alpha * 0.9);
+    cairo_set_source(cr, shade);
+    cairo_fill(cr);
+    cairo_pattern_destroy(shade);
 }

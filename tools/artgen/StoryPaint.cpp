@@ -79,23 +79,6 @@ void skyGradient(cairo_t* cr, double width, double bottom, TRgb top, TRgb middle
     cairo_pattern_destroy(gradient);
 }
 
-void cloud(cairo_t* cr, double cx, double cy, double size, double alpha)
-{
-    cairo_new_path(cr);
-    const double puffs[][3] = {{-1.6, 0.3, 0.75}, {-0.7, -0.35, 1.0}, {0.4, -0.55, 1.1}, {1.4, -0.1, 0.85}, {2.1, 0.35, 0.6}};
-    for (const auto& puff : puffs) {
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, cx + puff[0] * 30 * size, cy + puff[1] * 30 * size, puff[2] * 30 * size, 0, 2 * M_PI);
-    }
-    RoundedRectPath(cr, cx - 58 * size, cy + 2 * size, 128 * size, 24 * size, 12 * size);
-    cairo_pattern_t* shade = cairo_pattern_create_linear(0, cy - 50 * size, 0, cy + 22 * size);
-    AddStop(shade, 0, Hex(0xffffff), alpha);
-    AddStop(shade, 1, Hex(0xd6e6f5), alpha * 0.9);
-    cairo_set_source(cr, shade);
-    cairo_fill(cr);
-    cairo_pattern_destroy(shade);
-}
-
 // Sea from the horizon down to bottom, with glints; tint changes its mood.
 void sea(cairo_t* cr, double width, double horizon, double bottom, TRgb far, TRgb near, TRgb glint, unsigned seed)
 {
@@ -125,8 +108,8 @@ void harbour(cairo_t* cr, double w, double h)
 {
     skyGradient(cr, w, h, Hex(0x3f9ae8), Hex(0x8fd0f5), Hex(0xe6f6ff));
     sun(cr, 640, 40, 26, Hex(0xfff2c0));
-    cloud(cr, 150, 50, 0.8, 0.95);
-    cloud(cr, 520, 34, 0.6, 0.85);
+    SceneryCloud(cr, 150, 50, 0.8, 0.95);
+    SceneryCloud(cr, 520, 34, 0.6, 0.85);
     sea(cr, w, 132, h, Hex(0x2a8fd0), Hex(0x38c8d8), Hex(0xffffff), 5);
     // A far headland and a sail on the horizon.
     cairo_move_to(cr, 560, 133);
@@ -176,8 +159,8 @@ void harbour(cairo_t* cr, double w, double h)
 void bareIsland(cairo_t* cr, double w, double h)
 {
     skyGradient(cr, w, 150, Hex(0x3f9ae8), Hex(0x8fd0f5), Hex(0xe6f6ff));
-    cloud(cr, 130, 44, 0.7, 0.9);
-    cloud(cr, 650, 60, 0.9, 0.9);
+    SceneryCloud(cr, 130, 44, 0.7, 0.9);
+    SceneryCloud(cr, 650, 60, 0.9, 0.9);
     sea(cr, w, 150, h, Hex(0x2a8fd0), Hex(0x33d6d0), Hex(0xffffff), 9);
     // A ring of shallow water and foam, then the sand.
     ellipse(cr, 400, 228, 230, 52);
@@ -209,8 +192,8 @@ void openSea(cairo_t* cr, double w, double h)
 {
     skyGradient(cr, w, 140, Hex(0x3a92e6), Hex(0x88ccf4), Hex(0xe6f6ff));
     sun(cr, 120, 40, 22, Hex(0xfff2c0));
-    cloud(cr, 330, 46, 0.7, 0.9);
-    cloud(cr, 690, 36, 0.9, 0.95);
+    SceneryCloud(cr, 330, 46, 0.7, 0.9);
+    SceneryCloud(cr, 690, 36, 0.9, 0.95);
     sea(cr, w, 140, h, Hex(0x2684c8), Hex(0x36c6d6), Hex(0xffffff), 17);
 }
 
@@ -269,8 +252,8 @@ void sunset(cairo_t* cr, double w, double h)
     sun(cr, w * 0.5, horizon - 8, 30, Hex(0xffb060));
     cairo_arc(cr, w * 0.5, horizon - 4, 32, M_PI, 2 * M_PI);
     FillVertical(cr, horizon - 36, horizon, Hex(0xfff2b0), Hex(0xffa040));
-    cloud(cr, 150, horizon * 0.3, 0.8, 0.3);
-    cloud(cr, 620, horizon * 0.22, 1.0, 0.3);
+    SceneryCloud(cr, 150, horizon * 0.3, 0.8, 0.3);
+    SceneryCloud(cr, 620, horizon * 0.22, 1.0, 0.3);
     const double shore = horizon + (h - horizon) * 0.42;
     sea(cr, w, horizon, shore, Hex(0xd87a6a), Hex(0x6a4a8a), Hex(0xffe0a0), 23);
     for (int k = 0; k < 14; ++k) {
