@@ -4,6 +4,8 @@
 #include "board/GeneralDataClass.h"
 #include "support/SoakSeed.h"
 #include "controller/GameOptionsClass.h"
+#include "controller/LevelHelpers.h"
+#include "controller/LevelObjects.h"
 #include "controller/HighScoresClass.h"
 #include "controller/NameListClass.h"
 #include "controller/PlayerRecordClass.h"
@@ -46,6 +48,16 @@ void addArea(std::vector<TTarget>& targets, const TTarget& target)
     if (onScreen(target)) targets.push_back(target);
 }
 
+// The key, the broom and the aerosol hanging on the side panel's wall.
+constexpr TTarget kToolWall{26, 191, 64, 150};
+
+void addBoardTiles(std::vector<TTarget>& targets)
+{
+    for (int y = 0; y < kBoardSize; ++y)
+        for (int x = 0; x < kBoardSize; ++x)
+            addArea(targets, {kBoardLeft + kTilePixels * x, kBoardTop + kTilePixels * y, kTilePixels, kTilePixels});
+}
+
 // The scenes whose every control the monkey knows; in these a frame without a control it may
 // use, and nothing on the move, is a dead end.
 bool controlsKnown(TGameSceneValues scene)
@@ -53,7 +65,8 @@ bool controlsKnown(TGameSceneValues scene)
     switch (scene) {
     case gsMenu: case gsPlayerSelect: case gsAddPlayer: case gsAddInitialPlayer: case gsOptions:
     case gsInGameOptions: case gsHighScores: case gsCredits: case gsHelp: case gsTrophies:
-    case gsConfirmWindow: case gsMap: case gsLevelSel: case gsNewTrophy:
+    case gsConfirmWindow: case gsMap: case gsLevelSel: case gsNewTrophy: case gsNewIncentive:
+    case gsObjectiveInfo: case gsMainGame: case gsInGameMenu: case gsStageResult:
         return true;
     default:
         return false;
@@ -128,10 +141,29 @@ std::vector<TTarget> sceneTargets(TFormMain& form, bool mayQuit = true)
             }
         break;
     }
+    case gsObjectiveInfo:
+        // A click anywhere sends the panel away.
+        addButton(targets, form.Level().MenuButton);
+        addArea(targets, {kBoardLeft, kBoardTop, kBoardSize * kTilePixels, kBoardSize * kTilePixels});
+        break;
+    case gsMainGame: {
+        addBoardTiles(targets);
+        addButton(targets, form.Level().MenuButton);
+        const TShuffleButton& glass = form.HelperObjects().Button;
+        addArea(targets, {glass.Left, glass.Top, glass.Width, glass.Height});
+        addArea(targets, kToolWall);
+        break;
+    }
+    case gsInGameMenu:
+        if (!WindowTakesInput(form.Level().InGameMenu)) break;
+        for (const TGameButton* button : form.Level().InGameMenuButtons()) addButton(targets, *button);
+        break;
+    case gsStageResult:
+        if (WindowTakesInput(form.Level().ResultWindow)) addButton(targets, form.Level().ResultOK);
+        break;
     default:
-        // The level's scenes: its board's tiles.
-        for (int y = 0; y < kBoardSize; ++y)
-            for (int x = 0; x < kBoardSize; ++x) addArea(targets, {kBoardLeft + 46 * x, kBoardTop + 46 * y, 46, 46});
+        // The level's other scenes (the bonus stage among them): its board's tiles.
+        addBoardTiles(targets);
         break;
     }
     return targets;
@@ -150,7 +182,9 @@ bool somethingMoves(TFormMain& form)
     return form.SceneTransition().Active() || sliding(p.Menu) || sliding(p.Welcome) || sliding(p.Trophy) ||
            moving(m.NameList.Window) || moving(m.AddName.Window) || moving(m.Options.Window) ||
            moving(m.HighScores.Window) || moving(m.Credits.Window) || moving(m.Confirm.Window()) ||
-           moving(form.TrophyAnnouncer().Window().Window());
+           moving(form.TrophyAnnouncer().Window().Window()) ||
+           moving(form.IncentiveAnnouncer().Window().Window()) || moving(form.Level().InGameMenu) ||
+           moving(form.Level().ResultWindow);
 }
 
 // What the game left in its save folder must load again: a record the game wrote and cannot
