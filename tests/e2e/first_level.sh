@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Two players' first level, on a throw-away copy of the installation whose level 1-01 is made
 # a fixture in its compiled record: its top row open fruits, one fruit colour (so that row
-# leaves as soon as the board shows), a clock of 12 seconds and a target far out of reach. The first player, with the
-# switch that makes every objective reachable at once, wins as play begins; the second pauses,
+# leaves as soon as the board shows), a clock of 12 seconds and a target far out of reach.
+# The first player, with the switch that makes every objective reachable at once, wins as play
+# begins; the second loses the focus for longer than the clock runs (the level waits), pauses,
 # opens the menu, runs out of time, plays again and leaves for the map. Checked: the scenes on
 # the way and the best time the win left in the first player's record.
 #   first_level.sh GAME WALKS_DIR
