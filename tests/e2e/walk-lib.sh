@@ -37,6 +37,49 @@ walk_start_display() {
   walk_saves="$XDG_DATA_HOME/Verdalune DE"
 }
 
+# Every walk keeps a picture of each scene it enters, taken a moment after the scene begins,
+# in $WALK_SHOTS/<walk>/<script name>/ (default: walk-shots/ in the test's working folder, so the
+# build keeps them for a look after the run). A picture of one colour is a scene that drew
+# nothing, and two following pictures alike are a scene change that showed nothing new: both
+# fail the walk. A scene left before its picture is taken has none, and the last scene's
+# picture may show the window already gone (the game closes it as it ends).
+walk_shot_delay=1.6
+walk_shots_start() {
+  command -v import >/dev/null || walk_skip_or_fail "no ImageMagick (scripts/deps.sh installs it)"
+  walk_shots_dir=${WALK_SHOTS:-$PWD/walk-shots}/${WALK_NAME:-$(basename "$0" .sh)}/$(basename "$1" .walk)
+  rm -rf "$walk_shots_dir"
+  mkdir -p "$walk_shots_dir"
+  (
+    local taken=0 count scene
+    while kill -0 "$walk_game" 2>/dev/null; do
+      count=$(wc -l <"$walk_work/scenes")
+      if [ "$count" -gt "$taken" ]; then
+        taken=$count
+        scene=$(sed -n "${count}p" "$walk_work/scenes")
+        sleep "$walk_shot_delay"
+        [ "$(wc -l <"$walk_work/scenes")" -eq "$count" ] &&
+          import -window root "$walk_shots_dir/$(printf %02d "$count")-$scene.png" 2>/dev/null || true
+      fi
+      sleep 0.05
+    done
+  ) &
+  walk_shooter=$!
+}
+walk_shots_check() {
+  wait "$walk_shooter" 2>/dev/null || true
+  local shot previous="" colours last
+  last=$(find "$walk_shots_dir" -name '*.png' | sort | tail -1)
+  for shot in "$walk_shots_dir"/*.png; do
+    [ -e "$shot" ] && [ "$shot" != "$last" ] || continue
+    colours=$(identify -format '%k' "$shot" 2>/dev/null || echo 0)
+    [ "$colours" -gt 16 ] || { echo "FAIL: the picture of $(basename "$shot" .png) is blank"; exit 1; }
+    if [ -n "$previous" ] && [ "$(compare -metric AE "$previous" "$shot" null: 2>&1 || true)" = 0 ]; then
+      echo "FAIL: $(basename "$shot" .png) looks exactly as $(basename "$previous" .png)"; exit 1
+    fi
+    previous=$shot
+  done
+}
+
 # walk_play GAME SCRIPT: plays the script into the game and waits for it to end by itself;
 # its exit code is left in walk_exit. Messages for the player go to $walk_work/messages
 # instead of a box that would wait for an answer. WALK_AUDIO names SDL's audio driver
@@ -47,7 +90,10 @@ walk_play() {
   walk_exit=0
   VERDALUNE_INPUT_SCRIPT=$script VERDALUNE_SCENE_LOG=$walk_work/scenes \
     VERDALUNE_MESSAGE_LOG=$walk_work/messages SDL_AUDIODRIVER=${WALK_AUDIO:-dummy} \
-    ASAN_OPTIONS=detect_leaks=0 timeout 300 "$game" >"$walk_work/game.log" 2>&1 || walk_exit=$?
+    ASAN_OPTIONS=detect_leaks=0 timeout 300 "$game" >"$walk_work/game.log" 2>&1 &
+  walk_game=$!
+  walk_shots_start "$script"
+  wait "$walk_game" || walk_exit=$?
 }
 
 # walk_run GAME SCRIPT: walk_play, and the game must end well and have told the player nothing.
@@ -61,6 +107,7 @@ walk_run() {
   if [ -s "$walk_work/messages" ]; then
     echo "FAIL: the game told the player:"; cat "$walk_work/messages"; exit 1
   fi
+  walk_shots_check
 }
 
 # walk_expect_message TEXT...: every TEXT is in what the game told the player (fixed strings).
@@ -138,6 +185,7 @@ walk_play_in_background() {
     VERDALUNE_MESSAGE_LOG=$walk_work/messages SDL_AUDIODRIVER=${WALK_AUDIO:-dummy} \
     ASAN_OPTIONS=detect_leaks=0 timeout 300 "$1" >"$walk_work/game.log" 2>&1 &
   walk_game=$!
+  walk_shots_start "$2"
 }
 walk_wait_game() {
   walk_exit=0
@@ -148,6 +196,7 @@ walk_wait_game() {
     exit 1
   fi
   [ ! -s "$walk_work/messages" ] || { echo "FAIL: the game told the player:"; cat "$walk_work/messages"; exit 1; }
+  walk_shots_check
 }
 # walk_wait_scenes N: until the game has entered N scenes (at most 120 s, or until it ends).
 walk_wait_scenes() {
