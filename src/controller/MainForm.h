@@ -56,8 +56,10 @@
 #include "progression/TrophyAnnouncerClass.h"
 #include "progression/TrophyManagerClass.h"
 #include "progression/TrophyToolTipClass.h"
+#include "story/ComicStripsClass.h"
 #include "story/CreditLinesClass.h"
 #include "story/HelpPagesClass.h"
+#include "story/NarrationTextClass.h"
 
 #include <array>
 #include <cstdint>
@@ -261,6 +263,11 @@ public:
     TLevelHelperObjects& HelperObjects() { return *helperObjects_; }
     TIncentiveAnnouncer& IncentiveAnnouncer() { return *incentiveAnnouncer_; }
     int FramesRun() const { return framesRun_; }
+    // ---- The story strips and the remaining decorations ----
+    TComicStrips& ComicStrips() { return *comicStrips_; }
+    TNarrationText& StoryNarration() { return *storyNarration_; }
+    TGameButton& StorySkip() { return *storySkip_; }
+    TGameButton& StoryDone() { return *storyDone_; }
 
 private:
     // What each scene runs: its frame, and its share of the mouse.
@@ -629,6 +636,15 @@ private:
     void bossDefeatEnds();
     void drawBossLayer();
     void drawAbsorbedEnergy();
+    // ---- The story strips (MainFormStory.cpp) ----
+    void createStory();
+    void loadStorySizes();
+    void startStory(int strip);   // the real PlayStory: the strip by transition
+    void storyLastNarration();
+    void storyLeave(TGameSceneValues scene);
+    // The ending's three small fairies come with the heroine's island's small fairies.
+    void storySmallFairiesIn();
+    void storySmallFairiesFrame();
     // Focus.
     void pauseForDeactivation();
     void resumeAfterActivation();
@@ -719,4 +735,8 @@ private:
     // Trophies earned in a level and their announcement.
     std::unique_ptr<TConfettiFireworks> confetti_;
     bool pausedBeforeTrophy_ = false;   // the player had paused the level before the window came
+    // ---- The story strips and the remaining decorations ----
+    std::unique_ptr<TComicStrips> comicStrips_;
+    std::unique_ptr<TNarrationText> storyNarration_;
+    std::unique_ptr<TGameButton> storySkip_, storyDone_;
 };

@@ -64,6 +64,7 @@ void TFormMain::splashBulkLoad()
     incentiveAnnouncer_->LoadSizes();
     loadMapSizes();
     loadLevelSizes();
+    loadStorySizes();
 }
 
 void TFormMain::splashMouseDown(int, int, int)

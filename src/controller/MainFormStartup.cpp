@@ -151,6 +151,7 @@ void TFormMain::createComponents()
     createTrophyObjects();
     createMapComponents();
     createLevelObjects();
+    createStory();
     wireMenus();
     registerRecordOwners();
 }
