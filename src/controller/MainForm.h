@@ -24,13 +24,16 @@
 #include "board/GeneralDataClass.h"
 #include "decor/ConfettiFireworksClass.h"
 #include "decor/ElowaIslandCloudsClass.h"
+#include "decor/FlowerButterfliesClass.h"
 #include "decor/FairyDustClass.h"
 #include "decor/GeneralShineClass.h"
 #include "decor/LevelSelBGPlantsClass.h"
 #include "decor/MapCloudsClass.h"
 #include "decor/MapSunShineClass.h"
+#include "decor/MapWaterEffectClass.h"
 #include "decor/MedalShineClass.h"
 #include "decor/PlayShineClass.h"
+#include "decor/ScoringDustClass.h"
 #include "decor/ScreenDustEffectClass.h"
 #include "decor/SplashCloudsClass.h"
 #include "decor/SplashElowaClass.h"
@@ -39,6 +42,8 @@
 #include "decor/SplashWaterBlinksClass.h"
 #include "decor/SplashWaveClass.h"
 #include "decor/TrophiesShineClass.h"
+#include "decor/TubeBubbleEffectClass.h"
+#include "decor/VeviScoringClass.h"
 #include "engine/AnimDataClass.h"
 #include "engine/GameCommentClass.h"
 #include "engine/GlobalGameTextClass.h"
@@ -268,6 +273,11 @@ public:
     TNarrationText& StoryNarration() { return *storyNarration_; }
     TGameButton& StorySkip() { return *storySkip_; }
     TGameButton& StoryDone() { return *storyDone_; }
+    TTubeBubbleEffect& TubeBubbles() { return *tubeBubbles_; }
+    TScoringDust& ScoringDust() { return *scoringDust_; }
+    TVeviScoring& VeviScoring() { return *veviScoring_; }
+    TFlowerButterflies& FlowerButterflies() { return *flowerButterflies_; }
+    TMapWaterEffect& MapWater() { return *mapWater_; }
 
 private:
     // What each scene runs: its frame, and its share of the mouse.
@@ -645,6 +655,14 @@ private:
     // The ending's three small fairies come with the heroine's island's small fairies.
     void storySmallFairiesIn();
     void storySmallFairiesFrame();
+    // ---- The remaining decorations (MainFormDecor.cpp) ----
+    void createDecorations();
+    void loadDecorationSizes();
+    void drawTubeBubbles();
+    void drawFlowerButterflies();
+    void startResultFlight();
+    void drawResultFlight();
+    void drawMapWater();
     // Focus.
     void pauseForDeactivation();
     void resumeAfterActivation();
@@ -739,4 +757,9 @@ private:
     std::unique_ptr<TComicStrips> comicStrips_;
     std::unique_ptr<TNarrationText> storyNarration_;
     std::unique_ptr<TGameButton> storySkip_, storyDone_;
+    std::unique_ptr<TTubeBubbleEffect> tubeBubbles_;
+    std::unique_ptr<TScoringDust> scoringDust_;
+    std::unique_ptr<TVeviScoring> veviScoring_;
+    std::unique_ptr<TFlowerButterflies> flowerButterflies_;
+    std::unique_ptr<TMapWaterEffect> mapWater_;
 };

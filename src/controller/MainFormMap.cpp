@@ -254,6 +254,7 @@ void TFormMain::mapFrame()
     mapButtons_->PlaceOnMapCorners(left, right);
 
     loader_->DrawLateImage(Img("MapBG"), 0, 0);
+    drawMapWater();
     mapSunShine_->Frame();
     mapClouds_->Frame();
     mapIslands_->Frame();

@@ -65,6 +65,7 @@ void TFormMain::splashBulkLoad()
     loadMapSizes();
     loadLevelSizes();
     loadStorySizes();
+    loadDecorationSizes();
 }
 
 void TFormMain::splashMouseDown(int, int, int)

@@ -152,6 +152,7 @@ void TFormMain::createComponents()
     createMapComponents();
     createLevelObjects();
     createStory();
+    createDecorations();
     wireMenus();
     registerRecordOwners();
 }
