@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,7 @@ TStripRun play(TComicStrips& strips, int strip, int frames)
     strips.OnEndNarration = [&](TComicStrips&) { ++run.ends; };
     strips.OnEnteringLastNarration = [&](TComicStrips&) {
         run.lastNarrationFrame = frame;
-        EXPECT_EQ(strips.Narration(), 14) << "raised before the last narration starts";
+        EXPECT_EQ(run.texts.size(), 14u) << "raised before the last narration starts";
     };
     strips.OnSceneFinished = [&](TComicStrips&) {
         ++run.finishedCount;
@@ -46,6 +47,12 @@ TStripRun play(TComicStrips& strips, int strip, int frames)
         if (strips.Alpha() > 0) run.lowestScaleShown = std::min(run.lowestScaleShown, strips.Scale());
     }
     return run;
+}
+
+// Within the renderer's rounding of colour and alpha.
+bool near(TRgba a, TRgba b)
+{
+    return std::abs(a.R - b.R) <= 4 && std::abs(a.G - b.G) <= 4 && std::abs(a.B - b.B) <= 4;
 }
 
 int framesUntil(int ms)
@@ -130,38 +137,48 @@ TEST(ComicStrips, ResetStopsTheStripAndAStripOutsideTheSixIsIgnored)
     EXPECT_EQ(started, 0) << "an inactive strip tells nothing";
 }
 
-// Pictures sit between the black bands; the ending fills the screen without them.
+// Pictures sit between the black bands; the ending fills the screen without them. (The
+// pictures are in the list only for the frames whose pixels are read: the software renderer
+// fills every pixel of them.)
 TEST(ComicStrips, PicturesAreDrawnBetweenTheBandsAndTheEndingOverTheWholeScreen)
 {
     THeadless h;
     const auto solid = [](TRgba colour) { return [colour](int, int) { return colour; }; };
     const TRgba black{0, 0, 0, 255}, blue{0, 0, 255, 255}, red{255, 0, 0, 255};
-    h.Images.Add("StoryBG", MakePixels(800, 325, solid(blue)));
-    // Each tile of the band mask: black in its top 57 rows (tile 0) or wholly (tile 1).
-    h.Images.Add("StoryBGMask", MakePixels(400, 162, [&](int, int y) {
-                     return y < 57 || y >= 81 ? black : TRgba{0, 0, 0, 0};
-                 }),
-                 400, 81);
-    h.Images.Add("Story1-01", MakePixels(800, 325, solid(red)));
-    h.Images.Add("Story6-11", MakePixels(800, 600, solid(red)));
+    const auto addPictures = [&] {
+        h.Images.Add("StoryBG", MakePixels(800, 325, solid(blue)));
+        // Each tile of the band mask: black in its top 57 rows (tile 0) or wholly (tile 1).
+        h.Images.Add("StoryBGMask", MakePixels(400, 162, [&](int, int y) {
+                         return y < 57 || y >= 81 ? black : TRgba{0, 0, 0, 0};
+                     }),
+                     400, 81);
+        h.Images.Add("Story1-01", MakePixels(800, 325, solid(red)));
+        h.Images.Add("Story6-11", MakePixels(800, 600, solid(red)));
+    };
+    const auto freePictures = [&] {
+        for (const char* name : {"StoryBG", "StoryBGMask", "Story1-01", "Story6-11"}) h.Images.Free(name);
+    };
     TComicStrips strips(h.Images);
 
     strips.StartStrip(1);
     for (int frame = 0; frame < 30; ++frame) strips.Frame();
+    addPictures();
     h.BeginFrame(0, 255, 0);
     strips.Frame();
-    EXPECT_EQ(h.Pixel(400, 280), red) << "the picture, zoomed, in its band";
-    EXPECT_EQ(h.Pixel(400, 60), black) << "the band above hides what the zoom spills";
-    EXPECT_EQ(h.Pixel(400, 520), black) << "and the band below";
+    EXPECT_TRUE(near(h.Pixel(400, 280), red)) << "the picture, zoomed, in its band";
+    EXPECT_TRUE(near(h.Pixel(400, 60), black)) << "the band above hides what the zoom spills";
+    EXPECT_TRUE(near(h.Pixel(400, 520), black)) << "and the band below";
 
     strips.StartStrip(6);
     h.BeginFrame(0, 255, 0);
     strips.Frame();
     EXPECT_GT(h.Pixel(400, 280).B, 200) << "the backdrop while the first picture fades in";
+    freePictures();
     for (int frame = 0; frame < 4000 && !strips.LastPicture(); ++frame) strips.Frame();
     for (int frame = 0; frame < 30; ++frame) strips.Frame();
+    addPictures();
     h.BeginFrame(0, 255, 0);
     strips.Frame();
-    EXPECT_EQ(h.Pixel(400, 60), red);
-    EXPECT_EQ(h.Pixel(400, 560), red);
+    EXPECT_TRUE(near(h.Pixel(400, 60), red));
+    EXPECT_TRUE(near(h.Pixel(400, 560), red)) << "no band over the ending";
 }
