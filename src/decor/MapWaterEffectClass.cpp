@@ -71,7 +71,7 @@ void TMapWaterEffect::Frame()
         if (glint.Step == 0) {
             if (glint.Wait > 0 && --glint.Wait > 0) continue;
             glint.Step = 3.0f + static_cast<float>(LooksRandom(5));
-            glint.Scale = 0.7f + static_cast<float>(LooksRandom(7)) / 10.0f;
+            glint.Scale = 1.0f + static_cast<float>(LooksRandom(5)) / 10.0f;
         }
         glint.Alpha += glint.Step;
         if (glint.Alpha >= static_cast<float>(MaxAlpha)) {
@@ -82,8 +82,9 @@ void TMapWaterEffect::Frame()
             continue;
         }
         const TSpot spot = kSea[static_cast<std::size_t>(glint.Place)];
-        images_.DrawSmooth(Img("MapWaterGlints"), spot.X - static_cast<int>(OrigGlintWidth * glint.Scale / 2),
-                           spot.Y - static_cast<int>(OrigGlintHeight * glint.Scale / 2), 0, 0, 0, glint.Scale,
-                           glint.Scale, 255, 255, 255, static_cast<int>(glint.Alpha), 0);
+        // Added onto the sea, so a glint brightens the water under it rather than covering it.
+        images_.DrawSmoothBlend(Img("MapWaterGlints"), spot.X - static_cast<int>(OrigGlintWidth * glint.Scale / 2),
+                                spot.Y - static_cast<int>(OrigGlintHeight * glint.Scale / 2), 0, 0, 0, glint.Scale,
+                                glint.Scale, 255, 255, 255, static_cast<int>(glint.Alpha), 0, 2);
     }
 }

@@ -224,9 +224,12 @@ void TComicStrips::draw()
                            alpha_, 0);
     }
     if (!lastPicture_) {
-        // The black bands above and below hide what a zoomed picture spills.
-        images_.DrawSmooth(Img("StoryBGMask"), 0, 0, 0, 0, 0, 2, 2, 255, 255, 255, 255, 0);
-        images_.DrawSmooth(Img("StoryBGMask"), 0, 438, 0, 0, 0, 2, 2, 255, 255, 255, 255, 1);
+        // The black bands above and below hide what a zoomed picture spills. Unsmoothed: at
+        // twice its size a smoothed tile would take a line of its neighbour into the picture.
+        if (TImageListItem* mask = images_.Find(Img("StoryBGMask"))) {
+            mask->DrawColor(0, 0, 0, 0, 0, 2, 2, 255, 255, 255, 255, 0, 0);
+            mask->DrawColor(0, 438, 0, 0, 0, 2, 2, 255, 255, 255, 255, 1, 0);
+        }
     }
 }
 
