@@ -7,6 +7,8 @@
 #include "engine/ImageTable.h"
 #include "engine/OmegaImageList.h"
 
+#include <algorithm>
+
 namespace {
 
 // The story's buttons on the right corner panel.
@@ -61,7 +63,8 @@ void TFormMain::startStory(int strip)
 
 void TFormMain::enterStoryObjects(TGameSceneValues oldScene)
 {
-    const int strip = state_.StoryStrip;
+    // A story entered without a strip asked for tells the opening one rather than nothing.
+    const int strip = state_.StoryStrip = std::clamp(state_.StoryStrip, 1, kComicStripCount);
     loader_->LoadFolderJpegs(igStoryStrip, strip);
     comicStrips_->StartStrip(strip);
     storyNarration_->Clear();
