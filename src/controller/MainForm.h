@@ -24,13 +24,16 @@
 #include "board/GeneralDataClass.h"
 #include "decor/ConfettiFireworksClass.h"
 #include "decor/ElowaIslandCloudsClass.h"
+#include "decor/FlowerButterfliesClass.h"
 #include "decor/FairyDustClass.h"
 #include "decor/GeneralShineClass.h"
 #include "decor/LevelSelBGPlantsClass.h"
 #include "decor/MapCloudsClass.h"
 #include "decor/MapSunShineClass.h"
+#include "decor/MapWaterEffectClass.h"
 #include "decor/MedalShineClass.h"
 #include "decor/PlayShineClass.h"
+#include "decor/ScoringDustClass.h"
 #include "decor/ScreenDustEffectClass.h"
 #include "decor/SplashCloudsClass.h"
 #include "decor/SplashElowaClass.h"
@@ -39,6 +42,8 @@
 #include "decor/SplashWaterBlinksClass.h"
 #include "decor/SplashWaveClass.h"
 #include "decor/TrophiesShineClass.h"
+#include "decor/TubeBubbleEffectClass.h"
+#include "decor/VeviScoringClass.h"
 #include "engine/AnimDataClass.h"
 #include "engine/GameCommentClass.h"
 #include "engine/GlobalGameTextClass.h"
@@ -56,8 +61,10 @@
 #include "progression/TrophyAnnouncerClass.h"
 #include "progression/TrophyManagerClass.h"
 #include "progression/TrophyToolTipClass.h"
+#include "story/ComicStripsClass.h"
 #include "story/CreditLinesClass.h"
 #include "story/HelpPagesClass.h"
+#include "story/NarrationTextClass.h"
 
 #include <array>
 #include <cstdint>
@@ -261,6 +268,16 @@ public:
     TLevelHelperObjects& HelperObjects() { return *helperObjects_; }
     TIncentiveAnnouncer& IncentiveAnnouncer() { return *incentiveAnnouncer_; }
     int FramesRun() const { return framesRun_; }
+    // ---- The story strips and the remaining decorations ----
+    TComicStrips& ComicStrips() { return *comicStrips_; }
+    TNarrationText& StoryNarration() { return *storyNarration_; }
+    TGameButton& StorySkip() { return *storySkip_; }
+    TGameButton& StoryDone() { return *storyDone_; }
+    TTubeBubbleEffect& TubeBubbles() { return *tubeBubbles_; }
+    TScoringDust& ScoringDust() { return *scoringDust_; }
+    TVeviScoring& VeviScoring() { return *veviScoring_; }
+    TFlowerButterflies& FlowerButterflies() { return *flowerButterflies_; }
+    TMapWaterEffect& MapWater() { return *mapWater_; }
 
 private:
     // What each scene runs: its frame, and its share of the mouse.
@@ -629,6 +646,23 @@ private:
     void bossDefeatEnds();
     void drawBossLayer();
     void drawAbsorbedEnergy();
+    // ---- The story strips (MainFormStory.cpp) ----
+    void createStory();
+    void loadStorySizes();
+    void startStory(int strip);   // the real PlayStory: the strip by transition
+    void storyLastNarration();
+    void storyLeave(TGameSceneValues scene);
+    // The ending's three small fairies come with the heroine's island's small fairies.
+    void storySmallFairiesIn();
+    void storySmallFairiesFrame();
+    // ---- The remaining decorations (MainFormDecor.cpp) ----
+    void createDecorations();
+    void loadDecorationSizes();
+    void drawTubeBubbles();
+    void drawFlowerButterflies();
+    void startResultFlight();
+    void drawResultFlight();
+    void drawMapWater();
     // Focus.
     void pauseForDeactivation();
     void resumeAfterActivation();
@@ -719,4 +753,13 @@ private:
     // Trophies earned in a level and their announcement.
     std::unique_ptr<TConfettiFireworks> confetti_;
     bool pausedBeforeTrophy_ = false;   // the player had paused the level before the window came
+    // ---- The story strips and the remaining decorations ----
+    std::unique_ptr<TComicStrips> comicStrips_;
+    std::unique_ptr<TNarrationText> storyNarration_;
+    std::unique_ptr<TGameButton> storySkip_, storyDone_;
+    std::unique_ptr<TTubeBubbleEffect> tubeBubbles_;
+    std::unique_ptr<TScoringDust> scoringDust_;
+    std::unique_ptr<TVeviScoring> veviScoring_;
+    std::unique_ptr<TFlowerButterflies> flowerButterflies_;
+    std::unique_ptr<TMapWaterEffect> mapWater_;
 };

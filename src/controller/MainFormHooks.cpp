@@ -49,15 +49,6 @@ void TFormMain::inGameReturnPicture()
     }
 }
 
-// ---- The story ----
-
-void TFormMain::storyFrame() {}
-void TFormMain::storyMouseDown(int, int, int) {}
-void TFormMain::storyMouseMove(int, int) {}
-void TFormMain::storyMouseUp(int, int, int) {}
-void TFormMain::enterStoryObjects(TGameSceneValues) {}
-void TFormMain::freeStoryStripImages() {}
-
 // ---- Level selection: the heroine and Vevi beside the trail ----
 
 void TFormMain::placeFiguresForLevelSel(TIslandKind) {}

@@ -97,6 +97,7 @@ void TFormMain::drawStageResult()
         // A stage has no medal of its own: its lines, and a silver shine for the whole word.
         drawBonusStageResult(at);
         medalShine_->Frame();
+        drawResultFlight();
         level.ResultOK.Draw();
         return;
     }
@@ -105,6 +106,7 @@ void TFormMain::drawStageResult()
     level.Medal.Draw();
     level.Stats.Frame();
     medalShine_->Frame();
+    drawResultFlight();
     level.ResultOK.Draw();
 }
 
@@ -125,6 +127,7 @@ void TFormMain::stageResultMouseUp(int x, int y, int button)
 
 void TFormMain::resultWindowArrived()
 {
+    startResultFlight();
     if (bonusStageRunning()) {
         bonusResultWindowArrived();
         return;

@@ -91,6 +91,7 @@ void TFormMain::drawBoardEffectsLayer()
     level_->Frames.Frame();
     level_->FrameEffect.Frame();
     level_->NewFlower.Frame();
+    drawFlowerButterflies();
 }
 
 void TFormMain::drawCommentsLayer()
@@ -108,6 +109,7 @@ void TFormMain::drawMoneyEffectsLayer()
 void TFormMain::drawTimerLayer()
 {
     level_->Timer.Frame();
+    drawTubeBubbles();
     drawAbsorbedEnergy();
 }
 

@@ -183,18 +183,7 @@ void TFormMain::applyMapCheats()
 void TFormMain::playStory(int strip)
 {
     state_.StoryStrip = strip;
-    if (EntryPoints.PlayStory) {
-        EntryPoints.PlayStory(strip);
-        return;
-    }
-    // Until the story can be told, the game goes on as if it had been: the island stories end
-    // on the map, the last one on the heroine's island.
-    if (strip < kStoryStripCount || !EntryPoints.EnterElowaIsland) {
-        GoToScene(gsMap);
-    } else {
-        state_.IslandReturnMode = 0;
-        enterElowaIsland();
-    }
+    if (EntryPoints.PlayStory) EntryPoints.PlayStory(strip);
 }
 
 void TFormMain::enterElowaIsland()
@@ -265,6 +254,7 @@ void TFormMain::mapFrame()
     mapButtons_->PlaceOnMapCorners(left, right);
 
     loader_->DrawLateImage(Img("MapBG"), 0, 0);
+    drawMapWater();
     mapSunShine_->Frame();
     mapClouds_->Frame();
     mapIslands_->Frame();

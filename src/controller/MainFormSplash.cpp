@@ -64,6 +64,8 @@ void TFormMain::splashBulkLoad()
     incentiveAnnouncer_->LoadSizes();
     loadMapSizes();
     loadLevelSizes();
+    loadStorySizes();
+    loadDecorationSizes();
 }
 
 void TFormMain::splashMouseDown(int, int, int)

@@ -151,6 +151,8 @@ void TFormMain::createComponents()
     createTrophyObjects();
     createMapComponents();
     createLevelObjects();
+    createStory();
+    createDecorations();
     wireMenus();
     registerRecordOwners();
 }

@@ -88,7 +88,7 @@ TEST_F(BossFlow, EachIslandsBossIsKnockedOutByThePlayersFruitsAndPaysDouble)
     const Case cases[] = {
         {1, kBirdFight, mkBird, gsLevelSel, 0},
         // The only level of the fixture's third island: its closing story follows.
-        {3, kKongFight, mkKong, gsMap, 4},
+        {3, kKongFight, mkKong, gsStory, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.island);

@@ -136,13 +136,6 @@ TEST_F(MapScenes, PlayTellsTheOpeningStoryOnceThenGoesStraightToTheMap)
     SettleOn(gsMap);
     EXPECT_EQ(stories, std::vector<int>{1});
     EXPECT_EQ(Map().Selected(), 1);
-
-    // Until the story can be told, the game goes on to the map as if it had been.
-    form.reset();
-    saves = TMemorySaveFiles{};
-    StartWith(newPlayer());
-    Click(Menus().MainMenu.Play);
-    SettleOn(gsMap);
 }
 
 TEST_F(MapScenes, PlayFromTheMenuOpensTheMapOnTheIslandToPlayNext)

@@ -126,6 +126,10 @@ std::vector<TTarget> sceneTargets(TFormMain& form, bool mayQuit = true)
             addButton(targets, menus.Confirm.PositiveButton());
         addButton(targets, menus.Confirm.NegativeButton());
         break;
+    case gsStory:
+        addButton(targets, form.StorySkip());
+        addButton(targets, form.StoryDone());
+        break;
     case gsMap:
         for (const TGameButton* button : map.MapScene()) addButton(targets, *button);
         break;

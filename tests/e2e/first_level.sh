@@ -25,7 +25,7 @@ patch 2108 '\x0c\x00\x00\x00'   # Time 12 s
 patch 2168 '\xe8\x03\x00\x00'   # FruitCountTarget 1000: the cascades never win without the switch
 
 walk_run "$install/verdalune" "$2/first_level_won.walk"
-walk_expect_scenes gsCompanyLogos gsSplash gsAddInitialPlayer gsMenu gsConfirmWindow gsMenu gsMap \
+walk_expect_scenes gsCompanyLogos gsSplash gsAddInitialPlayer gsMenu gsConfirmWindow gsMenu gsStory gsMap \
   gsNewIncentive gsObjectiveInfo gsMainGame gsRoundClear gsStageResult gsLevelSel
 # The record begins with the best times, island 1 level 1 first (seconds, 4 bytes,
 # little-endian): the won level has one, at least a second.
@@ -37,7 +37,7 @@ echo "first level won: $(tr '\n' ' ' <"$walk_work/scenes")"
 
 rm -rf "$walk_saves"
 walk_run "$install/verdalune" "$2/first_level_lost.walk"
-walk_expect_scenes gsCompanyLogos gsSplash gsAddInitialPlayer gsMenu gsConfirmWindow gsMenu gsMap \
+walk_expect_scenes gsCompanyLogos gsSplash gsAddInitialPlayer gsMenu gsConfirmWindow gsMenu gsStory gsMap \
   gsNewIncentive gsObjectiveInfo gsMainGame gsInGameMenu gsMainGame gsTimeUp gsConfirmWindow gsNewIncentive \
   gsObjectiveInfo gsMainGame \
   gsInGameMenu gsConfirmWindow gsMainGame gsMap
