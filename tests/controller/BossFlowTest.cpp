@@ -151,7 +151,9 @@ TEST_F(BossFlow, TheFightBeginsWhenGoHasWavedOrWasCutShort)
         // A board without moves is announced over "Go!", which then never finishes waving.
         if (cutShort) Level().Board.Pipeline.OnNoMoreMovesFound();
         ASSERT_GT(RunUntil([&] { return Boss().IsActive(); }), 0);
-        if (cutShort) EXPECT_EQ(form->MainComment().CommentType(), coNoMoreMoves);
+        if (cutShort) {
+            EXPECT_EQ(form->MainComment().CommentType(), coNoMoreMoves);
+        }
     }
 }
 
