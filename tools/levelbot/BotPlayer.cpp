@@ -192,8 +192,9 @@ double TBotPlayer::tileValue(const TTileObject& tile, TPoint at) const
         worth += objective == goFindFlowers ? 1.5 : 0.5;
     }
     if (objective == goClearTiles) {
+        // Only a group of fruits clears the frame under it; a crate there must open first.
         const std::uint8_t frame = form_.Level().Frames.FrameState(at);
-        if (frame == 1 || frame == 2) worth += 4;
+        if (frame == 1 || frame == 2) worth += tile.Kind == okFruit ? 4 : 1;
     }
     for (const TPoint enemy : enemyTiles())
         if (enemy == at) worth += objective == goSpiderHunt ? 6 : 2;

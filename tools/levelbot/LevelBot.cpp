@@ -36,6 +36,7 @@ public:
 constexpr const char* kPlayer = "BOT";
 constexpr const char* kSaveFolderName = "Verdalune DE";
 constexpr int kSettleFrames = 5000;
+constexpr std::uint64_t kMenuSeed = 0x5EED;
 
 void writeFile(const fs::path& path, const std::vector<std::uint8_t>& bytes)
 {
@@ -120,6 +121,12 @@ struct TLevelBot::TRig {
         writeFile(folder / "Options.dat", EncodeOptions(options));
         writeFile(folder / (std::string(kPlayer) + ".sav"), EncodePlayerRecord(botRecord()));
 
+        // The menu the level is started from rolls the dice for its pictures; started on the
+        // same dice, every game reaches it the same, so a seed plays one way only.
+        RandomSeed(kMenuSeed);
+        LooksRandomSeed(kMenuSeed);
+        SetRandomClock([tick = kMenuSeed]() mutable { return tick++; });
+
         std::string program = dataFolder;
         if (program.empty() || program.back() != '/') program += '/';
         form = std::make_unique<TFormMain>(TFormMainContext{
@@ -176,6 +183,7 @@ struct TLevelBot::TRig {
     }
 
     fs::path saves;
+    bool used = false;   // a level has been started on this game
     // The picture goes onto a small corner of a surface: every drawing call runs as in the
     // game while the software rasteriser fills only a few pixels.
     std::unique_ptr<TRenderDevice> device = TRenderDevice::CreateHeadless(32, 24);
@@ -188,7 +196,9 @@ struct TLevelBot::TRig {
     std::unique_ptr<TFormMain> form;
 };
 
-TLevelBot::TLevelBot(const std::string& dataFolder) : rig_(std::make_unique<TRig>(dataFolder)) {}
+TLevelBot::TLevelBot(const std::string& dataFolder) : dataFolder_(dataFolder), rig_(std::make_unique<TRig>(dataFolder))
+{
+}
 
 TLevelBot::~TLevelBot() = default;
 
@@ -199,6 +209,10 @@ TFormMain& TLevelBot::Form()
 
 std::string TLevelBot::start(const TBotRun& run)
 {
+    // A game that has played a level carries more of it into the next than a level start
+    // resets, and a seed must play one way only: each run has a freshly started game.
+    if (rig_->used) rig_ = std::make_unique<TRig>(dataFolder_);
+    rig_->used = true;
     TRig& rig = *rig_;
     TFormMain& form = *rig.form;
     rig.messages.clear();
@@ -223,32 +237,37 @@ std::string TLevelBot::start(const TBotRun& run)
     if (!rig.runUntil([&] { return form.Scene() == gsObjectiveInfo && !form.SceneTransition().IsCovering(); }))
         return fail("no objective panel");
     rig.clickAt(400, 300);   // the panel goes at once
-    if (!rig.runUntil([&] { return form.Scene() == gsMainGame && !form.SceneTransition().Active(); }))
+    if (!rig.runUntil([&] {
+            return form.Scene() == gsMainGame && !form.SceneTransition().Active() &&
+                   !form.Level().Board.Filler.Active() && form.Level().Board.AtRest();
+        }))
         return fail("play never began");
+    // Play starts from fresh dice, whatever the intro rolled.
+    RandomSeed(seed ^ 0x5DEECE66Dull);
+    LooksRandomSeed(seed ^ 0x5DEECE66Dull);
+    SetRandomClock([tick = seed << 8]() mutable { return tick++; });
     return {};
 }
 
 bool TLevelBot::StartAtRest(const TBotRun& run)
 {
-    if (!start(run).empty()) return false;
-    TFormMain& form = *rig_->form;
-    return rig_->runUntil([&] { return !form.Level().Board.Filler.Active() && form.Level().Board.AtRest(); });
+    return start(run).empty();
 }
 
 TBotResult TLevelBot::Play(const TBotRun& run)
 {
     TBotResult result;
     result.Run = run;
+    if (std::string failure = start(run); !failure.empty()) {
+        result.Failure = failure;
+        return result;
+    }
     TRig& rig = *rig_;
     TFormMain& form = *rig.form;
     const auto fail = [&](const std::string& what) {
         result.Failure = what + " (" + rig.told() + ")";
         return result;
     };
-    if (std::string failure = start(run); !failure.empty()) {
-        result.Failure = failure;
-        return result;
-    }
     result.LevelTime = form.LevelRecord().Time;
 
     TBotPlayer player(form, run.Strategy, run.Seed);
@@ -275,7 +294,5 @@ TBotResult TLevelBot::Play(const TBotRun& run)
     result.Moves = player.MovesMade;
     result.Shuffles = player.Shuffles;
     result.ToolUses = player.ToolUses;
-    // Leave the level's end behind before the next start.
-    rig.runUntil([&] { return form.Scene() == gsStageResult || form.Scene() == gsConfirmWindow; }, 1500);
     return result;
 }

@@ -48,7 +48,7 @@ struct TBotResult {
 
 const char* MedalName(TMedalKind medal);
 
-// One game, started once on a data folder (with Images/ and Levels/), playing level after level.
+// The game on a data folder (with Images/ and Levels/), started afresh for every level it plays.
 class TLevelBot {
 public:
     // Throws when the game cannot start on the folder.
@@ -68,5 +68,6 @@ private:
     std::string start(const TBotRun& run);
 
     struct TRig;
+    std::string dataFolder_;
     std::unique_ptr<TRig> rig_;
 };

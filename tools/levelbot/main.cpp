@@ -15,7 +15,6 @@
 #include <ctime>
 #include <filesystem>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -77,16 +76,32 @@ TOptions parse(int argc, char** argv)
 
 using TLevelId = std::pair<int, int>;
 
+// "3-12" (or "3-2"); an island alone ("3") when `islandAlone` is given.
+bool parseLevel(const std::string& text, TLevelId& id, bool* islandAlone = nullptr)
+{
+    int island = 0, level = 0, used = 0;
+    if (std::sscanf(text.c_str(), "%d-%d%n", &island, &level, &used) == 2 && used == static_cast<int>(text.size()) &&
+        island >= 1 && island <= 5 && level >= 1 && level <= 99) {
+        id = {island, level};
+        return true;
+    }
+    if (islandAlone && std::sscanf(text.c_str(), "%d%n", &island, &used) == 1 && used == static_cast<int>(text.size()) &&
+        island >= 1 && island <= 5) {
+        id = {island, 0};
+        *islandAlone = true;
+        return true;
+    }
+    return false;
+}
+
 // The levels the data folder holds, in order.
 std::vector<TLevelId> installedLevels(const std::string& data)
 {
     std::vector<TLevelId> levels;
-    const std::regex name(R"(([1-5])-(\d\d)\.qbl)");
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(fs::path(data) / "Levels", error)) {
-        std::smatch m;
-        const std::string file = entry.path().filename().string();
-        if (std::regex_match(file, m, name)) levels.emplace_back(std::stoi(m[1]), std::stoi(m[2]));
+        TLevelId id;
+        if (entry.path().extension() == ".qbl" && parseLevel(entry.path().stem().string(), id)) levels.push_back(id);
     }
     std::sort(levels.begin(), levels.end());
     return levels;
@@ -96,21 +111,17 @@ std::vector<TLevelId> selectLevels(const std::string& list, const std::vector<TL
 {
     if (list == "all") return installed;
     std::vector<TLevelId> chosen;
-    const std::regex island(R"(([1-5]))"), level(R"(([1-5])-(\d{1,2}))"),
-        range(R"(([1-5])-(\d{1,2})\.\.([1-5])-(\d{1,2})))");
     std::stringstream items(list);
     std::string item;
     while (std::getline(items, item, ',')) {
-        std::smatch m;
         TLevelId from, to;
-        if (std::regex_match(item, m, range)) {
-            from = {std::stoi(m[1]), std::stoi(m[2])};
-            to = {std::stoi(m[3]), std::stoi(m[4])};
-        } else if (std::regex_match(item, m, level)) {
-            from = to = {std::stoi(m[1]), std::stoi(m[2])};
-        } else if (std::regex_match(item, m, island)) {
-            from = {std::stoi(m[1]), 1};
-            to = {std::stoi(m[1]), 99};
+        bool island = false;
+        const std::size_t dots = item.find("..");
+        if (dots != std::string::npos) {
+            if (!parseLevel(item.substr(0, dots), from) || !parseLevel(item.substr(dots + 2), to))
+                usage("bad level range " + item);
+        } else if (parseLevel(item, from, &island)) {
+            to = island ? TLevelId{from.first, 99} : from;
         } else {
             usage("bad level list item " + item);
         }
