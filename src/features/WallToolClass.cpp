@@ -34,6 +34,12 @@ void TWallTool::LoadSizes()
     if (digit.Width > 0) CountWidth = digit.Width;
 }
 
+TPoint TWallTool::GrabPoint() const
+{
+    const THotRect& r = hotRects_.front();
+    return TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+}
+
 bool TWallTool::inHotRects(int x, int y) const
 {
     return std::any_of(hotRects_.begin(), hotRects_.end(), [&](const THotRect& r) {

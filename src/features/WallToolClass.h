@@ -53,6 +53,8 @@ public:
     void DrawCount() const;
     void LoadSizes();
 
+    // Where a pointer picks the tool off the wall: the middle of its first hot rectangle.
+    TPoint GrabPoint() const;
     bool Hover() const { return hover_; }
     bool Waiting() const { return waiting_; }
 
