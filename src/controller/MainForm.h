@@ -7,6 +7,7 @@
 #include "GameSceneClass.h"
 #include "ImageCatalog.h"
 #include "ImageLoading.h"
+#include "IslandScene.h"
 #include "LevelHelpers.h"
 #include "LevelBonusStage.h"
 #include "LevelBoss.h"
@@ -261,6 +262,8 @@ public:
     TLevelHelperObjects& HelperObjects() { return *helperObjects_; }
     TIncentiveAnnouncer& IncentiveAnnouncer() { return *incentiveAnnouncer_; }
     int FramesRun() const { return framesRun_; }
+    // The heroine's island, its shop and the plant announcer.
+    TIslandScene& Island() { return *island_; }
 
 private:
     // What each scene runs: its frame, and its share of the mouse.
@@ -629,6 +632,36 @@ private:
     void bossDefeatEnds();
     void drawBossLayer();
     void drawAbsorbedEnergy();
+    // ---- The heroine's island and its shop (MainFormIsland.cpp, MainFormShop.cpp) ----
+    void createIslandObjects();
+    void wireIsland();
+    void wireShop();
+    void registerIslandResets(TLevelResetList& list);
+    void loadIslandImageSizes();
+    // gsStory's Done: the island by transition, where the heroine waits, then thanks.
+    void enterIslandFromStory();
+    void islandPlayClick();
+    void updateIslandPanels();
+    void drawIslandSceneParts();
+    void openShop();
+    void shopTabActivated(TGameTab& tab);
+    void shopBuyClick(int k);
+    void shopItemBought(TElowaIslandItemType type, std::uint8_t part, int price);
+    void shopDoneClick();
+    void shopHidden();
+    void switchIslandCreatures();
+    bool shopControlsTakeInput() const;
+    void drawPlantAnnouncer();
+    // Parts other helpers bring, joined at merge: the purchase's burst of scoring dust (from
+    // the item's first object, or the heroine for butterflies and fairies) and Vevi's island
+    // and shop lessons.
+    void islandPurchaseBurst(int x, int y);
+    void tutorialIslandEntered();
+    void tutorialShopClosed();
+    std::unique_ptr<TIslandScene> island_;
+    bool drawingIslandScene_ = false;   // the island's own frame: the newest purchase glows
+    int heroineThanksWaitMs_ = -1;      // from the story: she thanks once this runs out
+
     // Focus.
     void pauseForDeactivation();
     void resumeAfterActivation();
