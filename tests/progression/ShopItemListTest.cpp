@@ -175,7 +175,8 @@ TEST_F(TShopFixture, ScrollingStaysInsideTheList)
     EXPECT_EQ(shop.StepCount(), 2);
     shop.SetFirstVisible(9);
     EXPECT_EQ(shop.FirstVisible(), 3);
-    EXPECT_EQ(shown(3), "Regenbogen / ");
+    EXPECT_EQ(shown(3), "Kleine Feen / ");
+    EXPECT_EQ(shown(4), "Regenbogen / ");
     EXPECT_EQ(shown(5), "(none)");
     EXPECT_FALSE(buttons[3].Avail);   // the empty third slot has no button
     shop.ScrollDown();
@@ -195,10 +196,11 @@ TEST_F(TShopFixture, ScrollingStaysInsideTheList)
     shop.Refresh(100000);
     ASSERT_TRUE(shop.Buy(3));   // the oak, so the fairies may come
     shop.SelectTab(4);
-    for (const int left : {2, 1, 0}) {
+    for (const int left : {3, 2, 1, 0}) {
         shop.Refresh(100000);
         ASSERT_TRUE(shop.Buy(1));
-        EXPECT_EQ(shop.VisibleCount(), left);
+        ASSERT_EQ(shop.VisibleCount(), left);
+        if (left > 2) continue;
         EXPECT_EQ(shop.StepCount(), 0);
         shop.SetFirstVisible(3);
         EXPECT_EQ(shop.FirstVisible(), 1) << left;
