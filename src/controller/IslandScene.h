@@ -4,6 +4,10 @@
 #pragma once
 
 #include "audio/PlaySound.h"
+#include "decor/ElosButterfliesClass.h"
+#include "decor/SmallElowaClass.h"
+#include "decor/SmallFairiesClass.h"
+#include "decor/SmallVeviClass.h"
 #include "progression/ElosProgressTubeClass.h"
 #include "progression/ElowaBalloonClass.h"
 #include "progression/ElowaIslandObjectsClass.h"
@@ -33,6 +37,12 @@ struct TIslandScene {
     TElosProgressTube Tube;
     TElowaBalloon Balloon;
     TPlantAnnouncer Announcer;
+    // The figures on the island and the menu. The butterflies and fairies are the island's own:
+    // only purchases and player loads switch them, whatever a level does with its own.
+    TSmallElowa Heroine;
+    TSmallVevi Vevi;
+    TElosButterflies Butterflies;
+    TSmallFairies Fairies;
 
     TGameMenuWindow ShopWindow;
     std::array<TGameTab, kShopTabCount> Tabs;

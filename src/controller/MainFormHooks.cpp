@@ -58,12 +58,3 @@ void TFormMain::storyMouseUp(int, int, int) {}
 void TFormMain::enterStoryObjects(TGameSceneValues) {}
 void TFormMain::freeStoryStripImages() {}
 
-// ---- Level selection: the heroine and Vevi beside the trail ----
-
-void TFormMain::placeFiguresForLevelSel(TIslandKind) {}
-void TFormMain::levelSelFiguresFrame() {}
-
-// ---- The heroine's figure, Vevi and the fairies on the menu ----
-
-void TFormMain::placeFiguresForMenu() {}
-void TFormMain::heroineIdle(int) {}

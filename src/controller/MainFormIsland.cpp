@@ -6,12 +6,17 @@
 #include "IslandRecordBlocks.h"
 #include "engine/ImageTable.h"
 
+#include <algorithm>
+
 namespace {
 
 // The general shine beside the left corner panel: the panel's rest place + (11, -17).
 constexpr int kIslandShineX = 11, kIslandShineY = 502;
 constexpr int kHeroineThanksWaitMs = 1000;
 constexpr int kIslandLogoTile = 5;
+constexpr int kHeroineLeft = 335, kHeroineTop = 484;
+constexpr int kVeviLeftOfHer = -40, kVeviRightOfHer = 46, kVeviTop = 470, kVeviAboveHer = 14;
+constexpr int kLevelSelHeroineShiftX = -48, kLevelSelHeroineShiftY = -30;
 
 }  // namespace
 
@@ -69,6 +74,7 @@ void TFormMain::enterElowaIslandObjects(TGameSceneValues oldScene)
     generalShine_->Place(kIslandShineX, kIslandShineY);
     generalShine_->Start();
     tutorialIslandEntered();
+    placeFiguresForMenu();
     heroineIdle(0);
     closeHeroineBalloon();
     island.Objects.StopHighlight();
@@ -160,7 +166,51 @@ void TFormMain::islandObjectsEffectsPass()
 
 void TFormMain::islandFiguresFrame()
 {
-    island_->Balloon.Frame();
+    TIslandScene& island = *island_;
+    island.Heroine.Frame();
+    island.Vevi.Frame();
+    island.Balloon.Frame();
+    island.Fairies.Frame();
+    island.Butterflies.Frame();
+}
+
+void TFormMain::placeFiguresForMenu()
+{
+    island_->Heroine.Place(kHeroineLeft, kHeroineTop);
+    island_->Vevi.Place(kHeroineLeft + kVeviLeftOfHer, kHeroineLeft + kVeviRightOfHer, kVeviTop, spRight);
+}
+
+void TFormMain::heroineIdle(int waitMs)
+{
+    island_->Heroine.Idle(waitMs);
+}
+
+void TFormMain::switchIslandCreatures()
+{
+    TIslandScene& island = *island_;
+    island.Butterflies.PinkEnabled = island.Shop.AnyOfTypeBought(eiPinkButterflies);
+    island.Butterflies.BlueEnabled = island.Shop.AnyOfTypeBought(eiBlueButterflies);
+    island.Fairies.Visible = island.Shop.AnyOfTypeBought(eiSmallFairies);
+}
+
+// ---- Level selection: the heroine beside the first level of the trail ----
+
+void TFormMain::placeFiguresForLevelSel(TIslandKind kind)
+{
+    mapButtons_->Shortcut.Visible = true;
+    const TLevelDot& first = levelDots_->Dot(levelDots_->IslandIdx(), 1);
+    const int left = std::clamp(first.X + kLevelSelHeroineShiftX, 40, 700);
+    const int top = std::clamp(first.Y + kLevelSelHeroineShiftY, 90, 440);
+    island_->Heroine.Place(left, top);
+    const bool veviRight = kind == isTropical || kind == isFlower;
+    island_->Vevi.Place(left + kVeviLeftOfHer, left + kVeviRightOfHer, top - kVeviAboveHer, veviRight ? spRight : spLeft);
+    island_->Heroine.Idle(0);
+}
+
+void TFormMain::levelSelFiguresFrame()
+{
+    island_->Heroine.Frame();
+    island_->Vevi.Frame();
 }
 
 void TFormMain::heroineSaysHelpMeBeautify()

@@ -115,7 +115,10 @@ void TFormMain::shopItemBought(TElowaIslandItemType type, std::uint8_t part, int
     island.Shop.Refresh(money_->Value());
     island.Objects.MarkPlaced(type, part);
     island.Objects.Highlight(type, part);
-    if (island.Shop.AllOfTypeBought(type)) island.Balloon.CommentOnItem(type);
+    if (island.Shop.AllOfTypeBought(type)) {
+        island.Balloon.CommentOnItem(type);
+        island.Heroine.CheerUp();
+    }
     int burstX = kHeroineX, burstY = kHeroineY;
     for (int slot = 1; slot <= kIslandObjectSlots; ++slot) {
         const TIslandObject& object = island.Objects.Object(slot);
@@ -146,8 +149,6 @@ void TFormMain::shopHidden()
     tutorialShopClosed();
     trophyManager_->CheckIslandDecoration(island_->Shop.DecorationPercent());
 }
-
-void TFormMain::switchIslandCreatures() {}
 
 // ---- The shop's frame ----
 
