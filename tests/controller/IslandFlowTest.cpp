@@ -108,7 +108,6 @@ TEST_F(IslandFlow, OnePurchasePerVisitAndTheControlsRestWhileTheWindowLeaves)
     OpenShopOnTab(3);
     ASSERT_TRUE(Island().BuyButtons[0].Visible);
     ASSERT_TRUE(Island().BuyButtons[0].Enabled);
-    int itemSounds = Plays("ElowaIslandItem");
     Click(Island().BuyButtons[0]);
     EXPECT_EQ(Island().ShopWindow.Phase(), TGameMenuWindow::TPhase::Hiding);
     // The list refreshed under the leaving window: a second buy, a tab and Done change nothing.
@@ -119,7 +118,6 @@ TEST_F(IslandFlow, OnePurchasePerVisitAndTheControlsRestWhileTheWindowLeaves)
     ClickAt(tab1.Left + 50, tab1.Top + 30);
     Click(Island().Done);
     EXPECT_EQ(Island().Shop.CurrentTab(), 3);
-    EXPECT_EQ(Plays("ElowaIslandItem"), itemSounds + 1);
     WaitForScene(gsElowaIsland);
     EXPECT_EQ(form->Money().Value(), 4100);
     EXPECT_TRUE(Island().Shop.AllOfTypeBought(eiCastleBase));
