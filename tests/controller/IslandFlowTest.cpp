@@ -129,7 +129,9 @@ TEST_F(IslandFlow, OnePurchasePerVisitAndTheControlsRestWhileTheWindowLeaves)
 TEST_F(IslandFlow, APurchaseComesBackWithThePlayerAfterASwitch)
 {
     SavedPlayers({"ANNA", "BERT"});
-    saves.Files[std::string(kSaveFolder) + "ANNA.sav"] = EncodePlayerRecord(RecordWithCastleBase(5000));
+    TPlayerRecord anna = RecordWithCastleBase(5000);
+    anna.Shop[3][0] = {true, true};   // the blue butterflies, bought
+    saves.Files[std::string(kSaveFolder) + "ANNA.sav"] = EncodePlayerRecord(anna);
     recordingAudio = &fakeAudio;
     Start(installation);
     ToMenu();
@@ -137,6 +139,9 @@ TEST_F(IslandFlow, APurchaseComesBackWithThePlayerAfterASwitch)
     OpenShopOnTab(3);
     Click(Island().BuyButtons[0]);
     WaitForScene(gsElowaIsland);
+    EXPECT_TRUE(Island().Butterflies.BlueEnabled);
+    EXPECT_FALSE(Island().Butterflies.PinkEnabled);
+    EXPECT_FALSE(Island().Fairies.Visible);
     const auto placed = Island().Objects.ExportPlaced();
     const auto shopFlags = Island().Shop.ExportFlags();
     ASSERT_TRUE(Island().Shop.AnyOfTypeBought(eiCastleBase));
@@ -149,6 +154,7 @@ TEST_F(IslandFlow, APurchaseComesBackWithThePlayerAfterASwitch)
     EXPECT_FALSE(Island().Shop.AnyOfTypeUnlocked(eiCastleBase));
     EXPECT_FALSE(Island().Objects.Object(11).Placed);
     EXPECT_EQ(Island().Shop.DecorationPercent(), 0);
+    EXPECT_FALSE(Island().Butterflies.BlueEnabled);
 
     session.LeaveCurrentPlayer();
     session.Names.SelectIndex(1);
@@ -156,4 +162,5 @@ TEST_F(IslandFlow, APurchaseComesBackWithThePlayerAfterASwitch)
     EXPECT_EQ(Island().Objects.ExportPlaced(), placed);
     EXPECT_EQ(Island().Shop.ExportFlags(), shopFlags);
     EXPECT_EQ(form->Money().Value(), 4100);
+    EXPECT_TRUE(Island().Butterflies.BlueEnabled);
 }
