@@ -164,3 +164,22 @@ TEST_F(IslandFlow, APurchaseComesBackWithThePlayerAfterASwitch)
     EXPECT_EQ(form->Money().Value(), 4100);
     EXPECT_TRUE(Island().Butterflies.BlueEnabled);
 }
+
+TEST_F(IslandFlow, APurchasePastFortyOnePercentEarnsItsTrophyOverTheIsland)
+{
+    TPlayerRecord record = RecordWithCastleBase(5000);
+    // Every tree (46), the sunflowers, scarlet flowers and oak (17) and a stone (2): 65 of 160, 40 %.
+    for (auto& slot : record.Shop[0]) slot.Bought = slot.Available = true;
+    for (int s : {0, 1, 2}) record.Shop[1][static_cast<std::size_t>(s)] = {true, true};
+    record.Shop[2][5] = {true, true};
+    StartOnMenu(record);
+    ToIsland();
+    EXPECT_EQ(Island().Tube.Position(), 40);
+    EXPECT_FALSE(form->TrophyManager().Earned(tkElowaIslandHalf));
+    OpenShopOnTab(3);
+    Click(Island().BuyButtons[0]);
+    ASSERT_GT(RunUntil([&] { return form->Scene() == gsNewTrophy; }), 0);
+    EXPECT_TRUE(form->TrophyManager().Earned(tkElowaIslandHalf));
+    EXPECT_FALSE(form->TrophyManager().Earned(tkElowaIslandFull));
+    EXPECT_EQ(Island().Shop.DecorationPercent(), 42);
+}
