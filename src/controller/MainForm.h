@@ -7,6 +7,7 @@
 #include "GameSceneClass.h"
 #include "ImageCatalog.h"
 #include "ImageLoading.h"
+#include "IslandScene.h"
 #include "LevelHelpers.h"
 #include "LevelBonusStage.h"
 #include "LevelBoss.h"
@@ -278,6 +279,8 @@ public:
     TVeviScoring& VeviScoring() { return *veviScoring_; }
     TFlowerButterflies& FlowerButterflies() { return *flowerButterflies_; }
     TMapWaterEffect& MapWater() { return *mapWater_; }
+    // The heroine's island, its shop and the plant announcer.
+    TIslandScene& Island() { return *island_; }
 
 private:
     // What each scene runs: its frame, and its share of the mouse.
@@ -663,6 +666,34 @@ private:
     void startResultFlight();
     void drawResultFlight();
     void drawMapWater();
+    // ---- The heroine's island and its shop (MainFormIsland.cpp, MainFormShop.cpp) ----
+    void createIslandObjects();
+    void wireIsland();
+    void wireShop();
+    void registerIslandResets(TLevelResetList& list);
+    void loadIslandImageSizes();
+    void islandPlayClick();
+    void updateIslandPanels();
+    void drawIslandSceneParts();
+    void openShop();
+    void shopTabActivated(TGameTab& tab);
+    void shopBuyClick(int k);
+    void shopItemBought(TElowaIslandItemType type, std::uint8_t part, int price);
+    void shopDoneClick();
+    void shopHidden();
+    void switchIslandCreatures();
+    bool shopControlsTakeInput() const;
+    void drawPlantAnnouncer();
+    // Parts other helpers bring, joined at merge: the purchase's burst of scoring dust (from
+    // the item's first object, or the heroine for butterflies and fairies) and Vevi's island
+    // and shop lessons.
+    void islandPurchaseBurst(int x, int y);
+    void tutorialIslandEntered();
+    void tutorialShopClosed();
+    std::unique_ptr<TIslandScene> island_;
+    bool drawingIslandScene_ = false;   // the island's own frame: the newest purchase glows
+    int heroineThanksWaitMs_ = -1;      // from the story: she thanks once this runs out
+
     // Focus.
     void pauseForDeactivation();
     void resumeAfterActivation();
@@ -762,4 +793,5 @@ private:
     std::unique_ptr<TVeviScoring> veviScoring_;
     std::unique_ptr<TFlowerButterflies> flowerButterflies_;
     std::unique_ptr<TMapWaterEffect> mapWater_;
+    std::unique_ptr<TSmallFairies> storyFairies_;   // the ending's, apart from the island's own
 };

@@ -49,34 +49,3 @@ void TFormMain::inGameReturnPicture()
     }
 }
 
-// ---- Level selection: the heroine and Vevi beside the trail ----
-
-void TFormMain::placeFiguresForLevelSel(TIslandKind) {}
-void TFormMain::levelSelFiguresFrame() {}
-
-// ---- The heroine's island and its shop; her figure, Vevi and the balloon on the menu ----
-
-void TFormMain::elowaIslandFrame() {}
-void TFormMain::elowaIslandMouseDown(int, int, int) {}
-void TFormMain::elowaIslandMouseMove(int, int) {}
-void TFormMain::elowaIslandMouseUp(int, int, int) {}
-void TFormMain::enterElowaIslandObjects(TGameSceneValues) {}
-void TFormMain::stopIslandScoringDust() {}
-void TFormMain::shopItemsFrame() {}
-void TFormMain::shopItemsMouseDown(int, int, int) {}
-void TFormMain::shopItemsMouseMove(int, int) {}
-void TFormMain::shopItemsMouseUp(int, int, int) {}
-void TFormMain::islandObjectsBasePass() {}
-void TFormMain::islandObjectsEffectsPass() {}
-void TFormMain::islandFiguresFrame() {}
-void TFormMain::placeFiguresForMenu() {}
-void TFormMain::heroineIdle(int) {}
-// "   Hilf mir diese kahle Insel" / "   besonders schön zu" / "  machen!"
-void TFormMain::heroineSaysHelpMeBeautify() {}
-void TFormMain::closeHeroineBalloon() {}
-void TFormMain::refreshIslandProgressAndBalloon() {}
-void TFormMain::resetIslandProgressTube() {}
-
-// ---- The shop's items, for the special name ----
-
-void TFormMain::makeEveryShopItemAvailable() {}

@@ -84,6 +84,7 @@ void TFormMain::stageResultFrame()
 {
     levelPicture();
     drawStageResult();
+    drawPlantAnnouncer();
 }
 
 void TFormMain::drawStageResult()

@@ -1,6 +1,6 @@
 // TFormMain: where a level meets parts of the game that come with their own issues: the
-// bosses, the tutorial and its guided clicks, the plants and the shop items. Each answers as
-// if its part were absent: nothing guides the clicks, no plant follows a level.
+// tutorial and its guided clicks. Each answers as if its part were absent: nothing guides
+// the clicks.
 #include "MainForm.h"
 
 
@@ -17,8 +17,3 @@ bool TFormMain::guidedClickOnTarget() const
 }
 void TFormMain::tutorialAtObjectiveHiding() {}
 void TFormMain::tutorialClose() {}
-
-// ---- After a level: plants; shop items ----
-
-bool TFormMain::plantToAnnounce() { return false; }
-void TFormMain::unlockShopItemsUpTo(int, int) {}

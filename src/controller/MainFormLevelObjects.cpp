@@ -160,6 +160,7 @@ void TFormMain::registerLevelResets()
              [&level] { return level.InGameMenu.Phase() == TGameMenuWindow::TPhase::Hidden; });
     list.Add("progress tube", [&level] { level.Progress.Reset(); }, [&level] { return level.Progress.IsIdle(); });
     registerBossResets(list);
+    registerIslandResets(list);
     list.Add("flower collection", [&level] { level.Flowers.Reset(); }, [&level] { return level.Flowers.IsIdle(); });
     list.Add("new-flower effect", [&level] { level.NewFlower.Reset(); }, [&level] { return level.NewFlower.IsIdle(); });
     list.Add("fruit gather", [&level] { level.Gather.Reset(); }, [&level] { return level.Gather.IsIdle(); });

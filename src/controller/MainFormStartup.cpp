@@ -149,6 +149,7 @@ void TFormMain::createComponents()
     islandClouds_ = std::make_unique<TElowaIslandClouds>(images_);
     menuSignSwing_.SetUp(0.0f, 0.0115f, 0.00036f, 0.00036f);
     createTrophyObjects();
+    createIslandObjects();
     createMapComponents();
     createLevelObjects();
     createStory();

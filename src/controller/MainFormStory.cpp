@@ -19,6 +19,8 @@ constexpr int kStoryButtonX = 21, kStoryButtonY = 13;
 void TFormMain::createStory()
 {
     comicStrips_ = std::make_unique<TComicStrips>(images_);
+    storyFairies_ = std::make_unique<TSmallFairies>(images_);
+    storyFairies_->Visible = false;
     TNarrationText& narration = *(storyNarration_ = std::make_unique<TNarrationText>(images_));
     narration.FontKind = fkBlackadder;
     narration.VertSpace = kNarrationVertSpace;
@@ -71,6 +73,7 @@ void TFormMain::enterStoryObjects(TGameSceneValues oldScene)
     storySkip_->Release();
     storyDone_->Release();
     storyDone_->Visible = false;
+    storyFairies_->Visible = false;
     // The ending has no skip: its panel slides in with its last words.
     storySkip_->Visible = strip < kComicStripCount;
     if (!storySkip_->Visible) panels_.CornerRight.Reset();
@@ -138,5 +141,5 @@ void TFormMain::storyMouseUp(int x, int y, int button)
 
 // ---- The small fairies of the ending, which come with the heroine's island ----
 
-void TFormMain::storySmallFairiesIn() {}
-void TFormMain::storySmallFairiesFrame() {}
+void TFormMain::storySmallFairiesIn() { storyFairies_->Visible = true; }
+void TFormMain::storySmallFairiesFrame() { storyFairies_->Frame(); }

@@ -9,8 +9,8 @@ set(layers
   engine=1
   audio=2
   board=3 story=3 ui=3
-  decor=4 effects=4 features=4 progression=4
-  bonus=5 bosses=5
+  decor=4 effects=4 features=4
+  bonus=5 bosses=5 progression=5
   controller=6
   sandbox=7)
 set(system_headers "SDL[^>]*|png\\.h|jpeglib\\.h")
