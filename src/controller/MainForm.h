@@ -58,6 +58,8 @@
 #include "progression/TrophyToolTipClass.h"
 #include "story/CreditLinesClass.h"
 #include "story/HelpPagesClass.h"
+#include "story/TutorialClickHereClass.h"
+#include "story/VeviTutorialClass.h"
 
 #include <array>
 #include <cstdint>
@@ -127,11 +129,9 @@ struct TControllerState {
     // The level is won or its time is up: scoring, meters and combo pay ignore what still lands.
     bool RoundOver = false;
     std::string LevelFilePath;
-    // Kept with the player's progress by the controller until the features that own them come:
-    // the relaxed mode chosen at the first Play (the level timer gets a copy at every Play)
-    // and whether the tutorial is on (the options' tutorial box).
+    // Kept with the player's progress by the controller until the feature that owns it comes:
+    // the relaxed mode chosen at the first Play (the level timer gets a copy at every Play).
     TRelaxedMode RelaxedMode = rmNotInitialized;
-    bool TutorialEnabled = true;
     // The comic strip asked for last (1 the opening story, 2..6 the islands' closing ones).
     int StoryStrip = 0;
     // The level asked to start last, and how often one was: kept for the level flow.
@@ -575,8 +575,8 @@ private:
     // Parts of a level that other parts of the game bring: tools, pests, the fairy, the
     // bosses, the bonus stage, the tutorial and its guided clicks, plants and incentives
     // (MainFormLevelHooks.cpp, until each part brings its own file: the tools, pests and
-    // fairy MainFormLevelHelpers.cpp, the incentives MainFormIncentive.cpp). Each answers as
-    // if its part were idle or absent.
+    // fairy MainFormLevelHelpers.cpp, the incentives MainFormIncentive.cpp, the tutorial
+    // MainFormTutorial.cpp). Each answers as if its part were idle or absent.
     bool toolCarriedOrBusy() const;
     bool guidedClicksActive() const;
     bool guidedClickOnTarget() const;
@@ -719,4 +719,33 @@ private:
     // Trophies earned in a level and their announcement.
     std::unique_ptr<TConfettiFireworks> confetti_;
     bool pausedBeforeTrophy_ = false;   // the player had paused the level before the window came
+
+    // ---- Vevi's tutorial and the first level's guided clicks (MainFormTutorial.cpp) ----
+public:
+    TVeviTutorial& Tutorial() { return *tutorial_; }
+    TTutorialClickHere& ClickHere() { return *clickHere_; }
+
+private:
+    void createTutorial();
+    // A lesson event by its code, 1..16: the fairy must be free to speak, and the level the
+    // event's own; the level's boosted value comes back whether or not the lessons are on.
+    void tutorialTrigger(int code);
+    void restoreIslandOneBoost(int level, int kind);
+    void placeBalloon(TPoint pointer);
+    void placeBalloonBesideFairy();
+    void tutorialPaused(bool paused);
+    // True when the press went to the balloon's close button alone.
+    bool tutorialMouseDown(int x, int y, int button);
+    void tutorialMouseMove(int x, int y);
+    void drawTutorialLayer();
+    // The heroine's island: her island's lesson on entering, the money lesson after the shop,
+    // each once per player; the island's frame and mouse reach the balloon through these.
+    void tutorialIslandEntered();
+    void tutorialShopClosed();
+    bool tutorialBalloonDisplaying() const;
+    bool tutorialIslandMouseDown(int x, int y, int button);
+    void tutorialIslandMouseMove(int x, int y);
+    void drawTutorialOnIsland();
+    std::unique_ptr<TVeviTutorial> tutorial_;
+    std::unique_ptr<TTutorialClickHere> clickHere_;
 };
