@@ -18,6 +18,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kFirstLevel = 1, kSpiderLevel = 4;   // the first island's, as shipped
+// Deals of the first level played through the whole game; the board alone takes thousands.
+constexpr int kGuidedSeeds = 12;
 
 TPoint centre(TPoint tile)
 {
@@ -29,7 +31,7 @@ public:
     void SetUp() override
     {
         LevelGame::SetUp();
-        for (int level : {kFirstLevel, kSpiderLevel})
+        for (int level = 1; level <= 9; ++level)
             fs::copy_file(LevelFileName(VERDALUNE_DATA_DIR "/Levels/", 1, level),
                           LevelFileName(installation + "Levels/", 1, level), fs::copy_options::overwrite_existing);
     }
@@ -67,7 +69,7 @@ public:
 
 TEST_F(TutorialFlow, TheFirstLevelLeadsTheEightClicksThroughTheGateToFourMatchingSwaps)
 {
-    for (const int seed : {1, 2, 3}) {
+    for (int seed = 1; seed <= kGuidedSeeds; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         SetRandomClock([seed] { return static_cast<std::uint64_t>(seed) * 2654435761u + 7; });
         form.reset();
@@ -154,6 +156,78 @@ TEST_F(TutorialFlow, TheFirstLevelLeadsTheEightClicksThroughTheGateToFourMatchin
     EXPECT_TRUE(saved.TutorialEnabled);
 }
 
+// Each lesson event in its own level: the lesson it tells, and whether the value the level made
+// common comes back to the file's (the guided clicks, the glass and the two tips leave it; the
+// webs of level 5 have no event, so they stay frequent all level).
+TEST_F(TutorialFlow, EveryLessonEventTellsItsLessonInItsLevelAndPutsItsValueBack)
+{
+    using TValue = int& (*)(TFormMain&);
+    struct Case {
+        int Code, Level, Entry;
+        TValue Boosted;
+        int TLevelData::*FileValue;
+        bool Restores;
+    };
+    const TValue uni = [](TFormMain& f) -> int& { return f.Level().Board.Board.OneUniFruitEveryProb; };
+    const TValue bomb = [](TFormMain& f) -> int& { return f.Level().Board.Board.OneFruitBombEveryProb; };
+    const TValue blaster = [](TFormMain& f) -> int& { return f.Level().Board.Board.OneMultiBubbleEveryProb; };
+    const TValue spiders = [](TFormMain& f) -> int& { return f.HelperObjects().Spiders.FruitsInterval; };
+    const TValue webs = [](TFormMain& f) -> int& { return f.HelperObjects().Spiders.OneWebEveryProb; };
+    const TValue broom = [](TFormMain& f) -> int& { return f.Level().Board.Board.OneBroomEveryProb; };
+    const TValue key = [](TFormMain& f) -> int& { return f.Level().Board.Board.OneMagicKeyEveryProb; };
+    const TValue worms = [](TFormMain& f) -> int& { return f.HelperObjects().Worms.FruitsInterval; };
+    const TValue spray = [](TFormMain& f) -> int& { return f.Level().Board.Board.OneAerosolEveryProb; };
+    const TValue hammer = [](TFormMain& f) -> int& { return f.Level().Board.Board.OneHammerEveryProb; };
+    const Case cases[] = {
+        {1, 4, 7, spiders, &TLevelData::SpiderFruitsInterval, true},
+        {2, 7, 11, worms, &TLevelData::WormFruitsInterval, true},
+        {3, 4, 16, spiders, &TLevelData::SpiderFruitsInterval, true},
+        {7, 2, 4, bomb, &TLevelData::FruitBombProb, false},
+        {8, 6, 6, key, &TLevelData::MagicKeyProb, true},
+        {9, 5, 9, broom, &TLevelData::BroomProb, true},
+        {9, 5, 9, webs, &TLevelData::WebProb, false},
+        {10, 8, 13, spray, &TLevelData::AerosolProb, true},
+        {11, 1, 5, uni, &TLevelData::UniFruitProb, true},
+        {12, 3, 14, blaster, &TLevelData::BlasterProb, true},
+        {13, 2, 10, bomb, &TLevelData::FruitBombProb, true},
+        {14, 9, 15, hammer, &TLevelData::HammerProb, true},
+        {15, 4, 8, spiders, &TLevelData::SpiderFruitsInterval, false},
+        {16, 7, 12, worms, &TLevelData::WormFruitsInterval, false},
+    };
+    StartOnMenu(Learner());
+    for (const Case& c : cases) {
+        SCOPED_TRACE("code " + std::to_string(c.Code));
+        ASSERT_TRUE(form->StartLevel(1, c.Level));
+        const int boosted = c.Boosted(*form);
+        const int fileValue = form->LevelRecord().*c.FileValue;
+        ASSERT_NE(boosted, fileValue) << "level " << c.Level << " makes the value common";
+        // In another level the event does nothing.
+        ASSERT_TRUE(form->StartLevel(1, c.Level == 9 ? 8 : c.Level + 1));
+        form->Helpers().OnTutorialTrigger(c.Code);
+        EXPECT_FALSE(Tutorial().IsDisplaying());
+
+        ASSERT_TRUE(form->StartLevel(1, c.Level));
+        form->Helpers().OnTutorialTrigger(c.Code);
+        EXPECT_TRUE(Tutorial().IsDisplaying());
+        EXPECT_EQ(Tutorial().Entry(), c.Entry);
+        EXPECT_EQ(c.Boosted(*form), c.Restores ? fileValue : boosted);
+        // Told once: the next time the event only puts the value back.
+        Tutorial().Reset();
+        form->Helpers().OnTutorialTrigger(c.Code);
+        EXPECT_FALSE(Tutorial().IsDisplaying());
+        Tutorial().SetShownFlags({});
+    }
+
+    // A fairy busy with her wand lets the event pass by untold, and the value stays.
+    ASSERT_TRUE(form->StartLevel(1, kSpiderLevel));
+    TFairy& fairy = form->HelperObjects().Fairy;
+    fairy.OrderMagic(460, 260, mpShuffle, THintTilesPos{}, TPoint{});
+    ASSERT_FALSE(fairy.MayAnnounce());
+    form->Helpers().OnTutorialTrigger(1);
+    EXPECT_FALSE(Tutorial().IsDisplaying());
+    EXPECT_EQ(form->HelperObjects().Spiders.FruitsInterval, 20);
+}
+
 TEST_F(TutorialFlow, TheSpidersLessonComesWithTheirFirstWaveOnceAndPutsTheirUsualPaceBack)
 {
     StartOnMenu(Learner());
@@ -223,7 +297,8 @@ TEST_F(TutorialFlow, TheHintOfferComesWithTheFairyAndItsCloseButtonReachesOnlyTh
     EXPECT_EQ(board.NoMatchTimer(), 0);
     form->MouseUp(kMouseLeft, onClose.X, onClose.Y);
     EXPECT_FALSE(board.SelectionShown());
-    EXPECT_FALSE(Tutorial().IsHintOfferShowing() && Tutorial().Alpha() == Tutorial().BalloonMaxAlpha);
+    Frames(1);
+    EXPECT_LT(Tutorial().Alpha(), Tutorial().BalloonMaxAlpha) << "the balloon fades";
     ASSERT_GT(RunUntil([&] { return !Tutorial().IsDisplaying(); }), 0);
 
     // Offered again, a move made ends the offer; a magic ordered ends any balloon.

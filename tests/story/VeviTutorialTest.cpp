@@ -49,18 +49,18 @@ TEST(TutorialEntries, EveryTextFitsTheBalloonAndSurvivesTheFont)
 {
     const TImageRow* balloon = FindImageRow(Img("VeviBalloon"));
     ASSERT_NE(balloon, nullptr);
-    constexpr int kTextLeft = 13, kCloseButtonLeft = 177;
+    constexpr int kTextLeft = 13;
     for (int entry = 1; entry <= kTutorialEntries; ++entry) {
         SCOPED_TRACE("entry " + std::to_string(entry));
         const std::string_view text = TutorialEntry(entry).Text;
-        EXPECT_EQ(FontFilter(fkComic, text), text);
+        // Every lesson has an icon, so its text starts below the close button's row.
+        EXPECT_NE(TutorialEntry(entry).Icon, 0);
         int lines = 0;
         for (std::size_t start = 0; start <= text.size(); ++lines) {
             const std::size_t bar = std::min(text.find('|', start), text.size());
             const std::string_view line = text.substr(start, bar - start);
-            // The first line runs under the close button; the others may use the whole width.
-            const int room = (lines == 0 ? kCloseButtonLeft - 4 : balloon->TileWidth - 8) - kTextLeft;
-            EXPECT_LE(FontTextWidth(fkComic, line, 0, 1.0f), room) << '"' << line << '"';
+            EXPECT_EQ(FontFilter(fkComic, line), line);
+            EXPECT_LE(FontTextWidth(fkComic, line, 0, 1.0f), balloon->TileWidth - 2 * kTextLeft) << '"' << line << '"';
             start = bar + 1;
         }
         EXPECT_LE(lines, 6);
