@@ -318,6 +318,17 @@ TEST_F(TutorialFlow, TheHintOfferComesWithTheFairyAndItsCloseButtonReachesOnlyTh
     EXPECT_FALSE(Tutorial().Visible);
     form->SetPaused(false);
     EXPECT_TRUE(Tutorial().Visible);
+
+    // Beside a fairy on the right of the screen the balloon sits on her left and points right.
+    Tutorial().Close();
+    ASSERT_GT(RunUntil([&] { return !Tutorial().IsDisplaying() && fairy.State() == TFairy::fsHovering; }), 0);
+    fairy.OrderMagic(700, 200, mpShuffle, THintTilesPos{}, TPoint{});
+    ASSERT_GE(fairy.TargetX(), 450);
+    board.OnNoMatchHint(board);
+    ASSERT_TRUE(Tutorial().IsHintOfferShowing());
+    EXPECT_EQ(Tutorial().BalloonDir, mdRight);
+    EXPECT_EQ(Tutorial().Left, static_cast<int>(fairy.TargetX()) - 194);
+    EXPECT_EQ(Tutorial().BottomBalloonPointerPos, static_cast<int>(fairy.TargetY()) + 47);
 }
 
 }  // namespace
