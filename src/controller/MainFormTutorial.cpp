@@ -7,6 +7,7 @@
 #include "TutorialRecordBlocks.h"
 
 #include "platform/InputCodes.h"
+#include "ui/GameCursor.h"
 
 #include <iterator>
 
@@ -245,15 +246,14 @@ bool TFormMain::tutorialMouseDown(int x, int y, int button)
 {
     if (button == kMouseLeft && tutorial_->MouseDown(x, y)) return true;
     // The press itself must be on the pointed tile, wherever the pointer last moved.
-    int ignoredCursor = cursorToShow_;
-    clickHere_->Hover(x, y, ignoredCursor);
+    clickHere_->Hover(x, y);
     return false;
 }
 
 void TFormMain::tutorialMouseMove(int x, int y)
 {
-    tutorial_->MouseMove(x, y, cursorToShow_);
-    clickHere_->Hover(x, y, cursorToShow_);
+    if (tutorial_->MouseMove(x, y)) cursorToShow_ = crHandPoint;
+    if (clickHere_->Hover(x, y)) cursorToShow_ = crHandPoint;
 }
 
 void TFormMain::drawTutorialLayer()
@@ -287,6 +287,9 @@ bool TFormMain::tutorialIslandMouseDown(int x, int y, int button)
     return button == kMouseLeft && tutorial_->MouseDown(x, y);
 }
 
-void TFormMain::tutorialIslandMouseMove(int x, int y) { tutorial_->MouseMove(x, y, cursorToShow_); }
+void TFormMain::tutorialIslandMouseMove(int x, int y)
+{
+    if (tutorial_->MouseMove(x, y)) cursorToShow_ = crHandPoint;
+}
 
 void TFormMain::drawTutorialOnIsland() { tutorial_->Frame(); }

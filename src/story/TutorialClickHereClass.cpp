@@ -3,14 +3,16 @@
 #include "engine/ImageTable.h"
 #include "engine/OmegaImageList.h"
 #include "engine/SharedGameTypes.h"
-#include "ui/GameCursor.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr TPoint kRightArrowOffset{22, -44};
-constexpr TPoint kLeftArrowOffset{-73, -44};
+struct TOffset {
+    int X, Y;
+};
+constexpr TOffset kRightArrowOffset{22, -44};
+constexpr TOffset kLeftArrowOffset{-73, -44};
 
 }  // namespace
 
@@ -41,22 +43,22 @@ void TTutorialClickHere::Advance()
     if (OnPointSpotIdxChange) OnPointSpotIdxChange(*this, spotIdx_);
 }
 
-TPoint TTutorialClickHere::SpotTile() const
+TBoardTile TTutorialClickHere::SpotTile() const
 {
-    if (spotIdx_ < 1 || spotIdx_ > kSpotCount) return TPoint{};
+    if (spotIdx_ < 1 || spotIdx_ > kSpotCount) return TBoardTile{};
     return kSpots[static_cast<std::size_t>(spotIdx_ - 1)].Tile;
 }
 
-void TTutorialClickHere::Hover(int x, int y, int& cursorToShow)
+bool TTutorialClickHere::Hover(int x, int y)
 {
-    if (!active_ || !Visible) return;
+    if (!active_ || !Visible) return false;
     const auto axis = [](int pixel, int origin) {
         const int tile = (pixel - origin + kTilePixels) / kTilePixels;
-        return tile < 0 || tile > kBoardSize ? 0 : tile;
+        return tile < 0 || tile > kBoardTiles ? 0 : tile;
     };
-    const TPoint tile{axis(x, BoardLeft), axis(y, BoardTop)};
+    const TBoardTile tile{axis(x, BoardLeft), axis(y, BoardTop)};
     onTarget_ = tile == SpotTile();
-    if (onTarget_) cursorToShow = crHandPoint;
+    return onTarget_;
 }
 
 void TTutorialClickHere::Stop()

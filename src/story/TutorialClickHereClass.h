@@ -2,7 +2,6 @@
 // swaying gently, through the eight clicks of the first four swaps.
 #pragma once
 
-#include "board/GeneralDataClass.h"
 #include "engine/ValueUpDownClass.h"
 
 #include <array>
@@ -10,8 +9,17 @@
 
 class TOmegaImageList;
 
+// A board tile, column and row from 1; (0, 0) for none.
+struct TBoardTile {
+    int X = 0;
+    int Y = 0;
+    friend bool operator==(const TBoardTile&, const TBoardTile&) = default;
+};
+
 class TTutorialClickHere {
 public:
+    static constexpr int kTilePixels = 46;
+    static constexpr int kBoardTiles = 10;   // a side
     explicit TTutorialClickHere(TOmegaImageList& images);
 
     bool Visible = true;
@@ -19,14 +27,14 @@ public:
     int StartingArrowAlpha = 40;
     int MaxArrowAlpha = 225;
     int ArrowAlphaStep = 10;
-    int BoardLeft = kBoardLeft;
-    int BoardTop = kBoardTop;
+    int BoardLeft = 215;   // the board's place on the screen; the controller gives the board's own
+    int BoardTop = 90;
 
     // The spot now pointed at, 1..8; 9 once the last click is made.
     std::function<void(TTutorialClickHere& sender, int pointSpotIdx)> OnPointSpotIdxChange;
 
     struct TSpot {
-        TPoint Tile;
+        TBoardTile Tile;
         bool ArrowRight;   // the arrow sits right of the tile, pointing left at it
         int Style;         // 0 or 1: the image's first or second pair of arrows
     };
@@ -43,15 +51,15 @@ public:
     void Start();
     // The board took a click on an object tile: the next spot.
     void Advance();
-    // The pointer at (x, y): whether it is on the pointed tile.
-    void Hover(int x, int y, int& cursorToShow);
+    // The pointer at (x, y): whether it is on the pointed tile (the hand cursor then).
+    bool Hover(int x, int y);
     void Stop();
     void Frame();   // advances and draws
 
     bool Active() const { return active_; }
     bool OnTarget() const { return active_ && onTarget_; }
     int SpotIdx() const { return spotIdx_; }
-    TPoint SpotTile() const;
+    TBoardTile SpotTile() const;
     int ArrowAlpha() const { return arrowAlpha_; }
 
 private:

@@ -4,7 +4,6 @@
 #include "engine/ImageTable.h"
 #include "engine/OmegaImageList.h"
 #include "engine/SharedGameTypes.h"
-#include "ui/GameCursor.h"
 
 #include <algorithm>
 #include <cstring>
@@ -12,10 +11,10 @@
 namespace {
 
 constexpr int kStaysUntilClosedMs = 99999999;
-constexpr TPoint kCloseOffset{177, 4};
-constexpr TPoint kTextOffset{13, 15};
+constexpr TTextPoint kCloseOffset{177, 4};
+constexpr TTextPoint kTextOffset{13, 15};
 struct TIconPlace {
-    TPoint Offset;
+    TTextPoint Offset;
     float Scale;
 };
 constexpr TIconPlace kIconPlaces[] = {{{68, 3}, 0.65f}, {{16, 10}, 1.0f}};   // sets 1 and 2
@@ -188,8 +187,9 @@ TRect TVeviTutorial::CloseButton() const
 
 bool TVeviTutorial::overCloseButton(int x, int y) const
 {
+    // The button's right and bottom edges count, as for every control.
     const TRect box = CloseButton();
-    return InsideBox(x, y, box.Left, box.Top, box.Width(), box.Height());
+    return x >= box.Left && x <= box.Right && y >= box.Top && y <= box.Bottom;
 }
 
 bool TVeviTutorial::MouseDown(int x, int y)
@@ -200,11 +200,11 @@ bool TVeviTutorial::MouseDown(int x, int y)
     return true;
 }
 
-void TVeviTutorial::MouseMove(int x, int y, int& cursorToShow)
+bool TVeviTutorial::MouseMove(int x, int y)
 {
-    if (!Visible || !displaying_) return;
+    if (!Visible || !displaying_) return false;
     closeHovered_ = overCloseButton(x, y);
-    if (closeHovered_) cursorToShow = crHandPoint;
+    return closeHovered_;
 }
 
 void TVeviTutorial::Frame()

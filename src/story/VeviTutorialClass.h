@@ -4,8 +4,8 @@
 #pragma once
 
 #include "NarrationTextClass.h"
-#include "board/GeneralDataClass.h"
 #include "engine/OmegaImageList.h"
+#include "engine/SharedGameTypes.h"
 
 #include <array>
 #include <functional>
@@ -74,7 +74,8 @@ public:
 
     // True when the press was on the close button: it goes to the balloon alone.
     bool MouseDown(int x, int y);
-    void MouseMove(int x, int y, int& cursorToShow);
+    // Whether the pointer is on the close button (the hand cursor then).
+    bool MouseMove(int x, int y);
     void Frame();   // advances and draws
 
     int Entry() const { return entry_; }

@@ -6,7 +6,7 @@
 #include "story/TutorialClickHereClass.h"
 #include "story/VeviTutorialClass.h"
 #include "support/Headless.h"
-#include "ui/GameCursor.h"
+#include "board/GeneralDataClass.h"
 
 #include <gtest/gtest.h>
 
@@ -179,9 +179,8 @@ TEST_F(Balloon, TheCloseButtonTakesThePressAndTheBalloonFades)
     EXPECT_EQ(close.Left, 200 + 177);
     EXPECT_EQ(close.Top, tutorial.BalloonTop() + 4);
 
-    int cursor = crDefault;
-    tutorial.MouseMove(close.Left + 5, close.Top + 5, cursor);
-    EXPECT_EQ(cursor, crHandPoint);
+    EXPECT_TRUE(tutorial.MouseMove(close.Left + 5, close.Top + 5));
+    EXPECT_FALSE(tutorial.MouseMove(close.Left - 5, close.Top + 5));
     EXPECT_FALSE(tutorial.MouseDown(close.Left - 5, close.Top + 5));
     EXPECT_TRUE(tutorial.IsDisplaying());
     EXPECT_TRUE(tutorial.MouseDown(close.Left + 5, close.Top + 5));
@@ -233,18 +232,16 @@ TEST(TutorialClickHere, TheArrowLeadsThroughEightSpotsAndOnlyItsTileCounts)
     EXPECT_TRUE(spots.empty()) << "no arrow, no spot";
 
     arrow.Start();
-    EXPECT_EQ(arrow.SpotTile(), (TPoint{5, 4}));
-    const auto centre = [](TPoint tile) {
-        return TPoint{kBoardLeft + 46 * (tile.X - 1) + 23, kBoardTop + 46 * (tile.Y - 1) + 23};
+    EXPECT_EQ(arrow.SpotTile(), (TBoardTile{5, 4}));
+    const auto centre = [](TBoardTile tile) {
+        return TBoardTile{kBoardLeft + 46 * (tile.X - 1) + 23, kBoardTop + 46 * (tile.Y - 1) + 23};
     };
-    int cursor = crDefault;
-    const TPoint target = centre({5, 4});
-    arrow.Hover(target.X, target.Y, cursor);
+    const TBoardTile target = centre({5, 4});
+    EXPECT_TRUE(arrow.Hover(target.X, target.Y));
     EXPECT_TRUE(arrow.OnTarget());
-    EXPECT_EQ(cursor, crHandPoint);
-    arrow.Hover(target.X + 46, target.Y, cursor);
+    EXPECT_FALSE(arrow.Hover(target.X + 46, target.Y));
     EXPECT_FALSE(arrow.OnTarget());
-    arrow.Hover(kBoardLeft - 100, kBoardTop - 100, cursor);   // off the board: tile (0, 0), not a spot
+    arrow.Hover(kBoardLeft - 100, kBoardTop - 100);   // off the board: tile (0, 0), not a spot
     EXPECT_FALSE(arrow.OnTarget());
 
     // Nothing shows for the first 250 ms of a spot; then the arrow right of (5, 4).
@@ -263,7 +260,7 @@ TEST(TutorialClickHere, TheArrowLeadsThroughEightSpotsAndOnlyItsTileCounts)
     for (int i = 0; i < 8; ++i) arrow.Advance();
     EXPECT_EQ(spots, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
     EXPECT_FALSE(arrow.Active());
-    arrow.Hover(target.X, target.Y, cursor);
+    arrow.Hover(target.X, target.Y);
     EXPECT_FALSE(arrow.OnTarget());
 }
 
