@@ -77,7 +77,7 @@ void TTutorialClickHere::Frame()
     sway_.Step();
     arrowAlpha_ = std::min(arrowAlpha_ + ArrowAlphaStep, MaxArrowAlpha);
     const TSpot& spot = kSpots[static_cast<std::size_t>(spotIdx_ - 1)];
-    const TPoint offset = spot.ArrowRight ? kRightArrowOffset : kLeftArrowOffset;
+    const TOffset offset = spot.ArrowRight ? kRightArrowOffset : kLeftArrowOffset;
     const int frame = spot.Style * 2 + (spot.ArrowRight ? 0 : 1);
     const float v = sway_.Value;
     if (TImageListItem* arrow = images_.Find(Img("TutorialClickHere")))
