@@ -32,7 +32,6 @@ enum TTrophyKind : std::uint8_t {
     tkAllLevelsCompleted, tk500Spiders
 };
 enum TRelaxedMode : std::uint8_t { rmNotInitialized, rmYes, rmNo };
-enum TMoveDir : std::uint8_t { mdLeft, mdRight };
 
 // Number of values of each stored enumeration, for range checks of what files hold.
 constexpr int kObjectiveCount = goSpiderHunt + 1;

@@ -66,6 +66,8 @@
 #include "story/CreditLinesClass.h"
 #include "story/HelpPagesClass.h"
 #include "story/NarrationTextClass.h"
+#include "story/TutorialClickHereClass.h"
+#include "story/VeviTutorialClass.h"
 
 #include <array>
 #include <cstdint>
@@ -135,11 +137,9 @@ struct TControllerState {
     // The level is won or its time is up: scoring, meters and combo pay ignore what still lands.
     bool RoundOver = false;
     std::string LevelFilePath;
-    // Kept with the player's progress by the controller until the features that own them come:
-    // the relaxed mode chosen at the first Play (the level timer gets a copy at every Play)
-    // and whether the tutorial is on (the options' tutorial box).
+    // Kept with the player's progress by the controller until the feature that owns it comes:
+    // the relaxed mode chosen at the first Play (the level timer gets a copy at every Play).
     TRelaxedMode RelaxedMode = rmNotInitialized;
-    bool TutorialEnabled = true;
     // The comic strip asked for last (1 the opening story, 2..6 the islands' closing ones).
     int StoryStrip = 0;
     // The level asked to start last, and how often one was: kept for the level flow.
@@ -592,11 +592,9 @@ private:
     void inGameMenuHidden();
     void inGameOptionsClick();
     void inGameHelpClick();
-    // Parts of a level that other parts of the game bring: tools, pests, the fairy, the
-    // bosses, the bonus stage, the tutorial and its guided clicks, plants and incentives
-    // (MainFormLevelHooks.cpp, until each part brings its own file: the tools, pests and
-    // fairy MainFormLevelHelpers.cpp, the incentives MainFormIncentive.cpp). Each answers as
-    // if its part were idle or absent.
+    // Parts of a level that other parts of the game bring: tools, pests and the fairy
+    // (MainFormLevelHelpers.cpp), the incentives (MainFormIncentive.cpp), the tutorial and its
+    // guided clicks (MainFormTutorial.cpp), plants and shop items (MainFormIsland.cpp).
     bool toolCarriedOrBusy() const;
     bool guidedClicksActive() const;
     bool guidedClickOnTarget() const;
@@ -684,15 +682,13 @@ private:
     void switchIslandCreatures();
     bool shopControlsTakeInput() const;
     void drawPlantAnnouncer();
-    // Parts other helpers bring, joined at merge: the purchase's burst of scoring dust (from
-    // the item's first object, or the heroine for butterflies and fairies) and Vevi's island
-    // and shop lessons.
+    // The purchase's burst of scoring dust: from the item's first object, or the heroine for
+    // butterflies and fairies.
     void islandPurchaseBurst(int x, int y);
-    void tutorialIslandEntered();
-    void tutorialShopClosed();
     std::unique_ptr<TIslandScene> island_;
     bool drawingIslandScene_ = false;   // the island's own frame: the newest purchase glows
     int heroineThanksWaitMs_ = -1;      // from the story: she thanks once this runs out
+    bool heroineSpeechWaits_ = false;   // her progress speech, until Vevi's balloon closes
 
     // Focus.
     void pauseForDeactivation();
@@ -794,4 +790,33 @@ private:
     std::unique_ptr<TFlowerButterflies> flowerButterflies_;
     std::unique_ptr<TMapWaterEffect> mapWater_;
     std::unique_ptr<TSmallFairies> storyFairies_;   // the ending's, apart from the island's own
+
+    // ---- Vevi's tutorial and the first level's guided clicks (MainFormTutorial.cpp) ----
+public:
+    TVeviTutorial& Tutorial() { return *tutorial_; }
+    TTutorialClickHere& ClickHere() { return *clickHere_; }
+
+private:
+    void createTutorial();
+    // A lesson event by its code, 1..16: the fairy must be free to speak, and the level the
+    // event's own; the level's boosted value comes back whether or not the lessons are on.
+    void tutorialTrigger(int code);
+    void restoreIslandOneBoost(int level, int kind);
+    void placeBalloon(TPoint pointer);
+    void placeBalloonBesideFairy();
+    void tutorialPaused(bool paused);
+    // True when the press went to the balloon's close button alone.
+    bool tutorialMouseDown(int x, int y, int button);
+    void tutorialMouseMove(int x, int y);
+    void drawTutorialLayer();
+    // The heroine's island: her island's lesson on entering, the money lesson after the shop,
+    // each once per player; the island's frame and mouse reach the balloon through these.
+    void tutorialIslandEntered();
+    void tutorialShopClosed();
+    bool tutorialBalloonDisplaying() const;
+    bool tutorialIslandMouseDown(int x, int y, int button);
+    void tutorialIslandMouseMove(int x, int y);
+    void drawTutorialOnIsland();
+    std::unique_ptr<TVeviTutorial> tutorial_;
+    std::unique_ptr<TTutorialClickHere> clickHere_;
 };

@@ -75,6 +75,7 @@ void TFormMain::enterElowaIslandObjects(TGameSceneValues oldScene)
     island.Objects.StopHighlight();
     confetti_->Reset();
     heroineThanksWaitMs_ = -1;
+    heroineSpeechWaits_ = false;
     if (oldScene == gsStory) heroineThanksWaitMs_ = kHeroineThanksWaitMs;
     else refreshIslandProgressAndBalloon();
 }
@@ -104,6 +105,7 @@ void TFormMain::elowaIslandFrame()
     islandBackdrop();
     drawingIslandScene_ = false;
     drawIslandSceneParts();
+    drawTutorialOnIsland();
 }
 
 void TFormMain::drawIslandSceneParts()
@@ -112,6 +114,10 @@ void TFormMain::drawIslandSceneParts()
     if (heroineThanksWaitMs_ >= 0) {
         heroineThanksWaitMs_ -= FrameTime;
         if (heroineThanksWaitMs_ < 0) island.Balloon.Thank();
+    }
+    if (heroineSpeechWaits_ && !tutorialBalloonDisplaying()) {
+        heroineSpeechWaits_ = false;
+        island.Balloon.ProgressSpeech(island.Tube.Stage());
     }
     islandFiguresFrame();
     scoringDust_->Frame();
@@ -130,6 +136,7 @@ void TFormMain::drawIslandSceneParts()
 
 void TFormMain::elowaIslandMouseDown(int x, int y, int button)
 {
+    if (tutorialIslandMouseDown(x, y, button)) return;
     const TGameSceneValues scene = scene_.Value();
     for (TGameButton* control : {&island_->ShopButton, &island_->Play})
         if (scene_.Value() == scene) control->MouseDown(x, y, button);
@@ -137,6 +144,7 @@ void TFormMain::elowaIslandMouseDown(int x, int y, int button)
 
 void TFormMain::elowaIslandMouseMove(int x, int y)
 {
+    tutorialIslandMouseMove(x, y);
     for (TGameButton* control : {&island_->ShopButton, &island_->Play}) control->MouseMove(x, y, cursorToShow_);
 }
 
@@ -223,7 +231,9 @@ void TFormMain::refreshIslandProgressAndBalloon()
 {
     TIslandScene& island = *island_;
     island.Tube.SetPositionQuietly(island.Shop.DecorationPercent());
-    island.Balloon.ProgressSpeech(island.Tube.Stage());
+    // Vevi speaks first; the heroine's word on her progress follows when the balloon closes.
+    heroineSpeechWaits_ = tutorialBalloonDisplaying();
+    if (!heroineSpeechWaits_) island.Balloon.ProgressSpeech(island.Tube.Stage());
 }
 
 void TFormMain::resetIslandProgressTube()
@@ -261,8 +271,6 @@ void TFormMain::makeEveryShopItemAvailable()
         island_->Shop.Unlock(static_cast<TElowaIslandItemType>(type));
 }
 
-// ---- Parts other helpers bring ----
+// ---- The purchase's sparkle ----
 
 void TFormMain::islandPurchaseBurst(int x, int y) { scoringDust_->Burst(x, y, kPurchaseDustCount); }
-void TFormMain::tutorialIslandEntered() {}
-void TFormMain::tutorialShopClosed() {}

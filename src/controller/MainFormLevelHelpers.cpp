@@ -5,16 +5,6 @@
 // board; their counts and unlocks are kept with the player.
 #include "MainForm.h"
 
-namespace {
-
-// The first island brings in the pests one level at a time, whatever the level files say:
-// the spiders come every 20 fruits on level 4 and web one tile in 6 on level 5, the worms
-// come every 20 fruits on level 7.
-constexpr int kIslandOnePestInterval = 20;
-constexpr int kIslandOneWebProb = 6;
-
-}  // namespace
-
 void TFormMain::createLevelHelpers()
 {
     TLevelObjects& level = *level_;
@@ -58,11 +48,6 @@ bool TFormMain::toolCarriedOrBusy() const
 void TFormMain::levelHelpersPrepare(int island, int level)
 {
     TLevelHelperObjects& o = *helperObjects_;
-    if (island == 1) {
-        if (level == 4) o.Spiders.FruitsInterval = kIslandOnePestInterval;
-        if (level == 5) o.Spiders.OneWebEveryProb = kIslandOneWebProb;
-        if (level == 7) o.Worms.FruitsInterval = kIslandOnePestInterval;
-    }
     helpers_->ApplyToolAvailability(session_->Cheats.AllLevelsCheat);
     helpers_->ShowFairyFor(island, levelRecord_.Objective);
     const TWindowPos panel = level_->SidePanel.Position();

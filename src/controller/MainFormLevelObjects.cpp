@@ -12,6 +12,7 @@ void TFormMain::createLevelObjects()
     wireInGameMenu();
     createLevelHelpers();
     registerLevelResets();
+    createTutorial();
     createBonusStage();
     EntryPoints.StartLevel = [this] { return StartLevel(state_.RequestedIsland, state_.RequestedLevel); };
     EntryPoints.OpenInGameMenu = [this] { showInGameMenu(); };
@@ -40,6 +41,7 @@ void TFormMain::loadLevelSizes()
     level_->LoadSizes();
     level_->SecondComment.LoadSizes();
     helpers_->LoadSizes();
+    tutorial_->LoadLayout();
 }
 
 void TFormMain::wireLevelObjects()

@@ -39,7 +39,7 @@ const std::array<TFormMain::TLevelLayer, 25> TFormMain::levelLayers_ = {{
     {"tool in hand", &TFormMain::drawToolInHandLayer},
     {"flowing tool icons", &TFormMain::drawFlowingToolsLayer},
     {"pause sign", &TFormMain::drawPauseSign},
-    {"tutorial, click marker, screen dust", &TFormMain::drawScreenDustLayer},
+    {"tutorial, click marker, screen dust", &TFormMain::drawTutorialLayer},
     {"confetti", &TFormMain::drawConfettiLayer},
 }};
 
@@ -162,6 +162,7 @@ bool TFormMain::boardGateOpen() const
 
 void TFormMain::MainGameMouseDown(int x, int y, int button)
 {
+    if (tutorialMouseDown(x, y, button)) return;
     if (comment_->CommentType() == coGo && comment_->IsWaving()) comment_->FinishWaving();
     level_->MenuButton.MouseDown(x, y, button);
     levelHelpersMouseDown(x, y, button);
@@ -177,6 +178,7 @@ void TFormMain::MainGameMouseMove(int x, int y)
     levelHelpersMouseMove(x, y);
     // Dragging over a neighbour acts as the second click of a swap, through the gate.
     if (!toolCarriedOrBusy()) level_->Board.MouseMove(x, y);
+    tutorialMouseMove(x, y);
 }
 
 void TFormMain::MainGameMouseUp(int x, int y, int button)

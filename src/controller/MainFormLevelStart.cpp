@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kIslandOneBoost = 15;   // one in 15: the feature a first-island level introduces
-
 // How long the objective panel stays, by island and level.
 int objectiveInfoMs(int island, int level)
 {
@@ -93,25 +91,6 @@ void TFormMain::prepareLevel(int island, int level)
     state_.RoundClearDone = false;
     board.ActiveMode = levelRecord_.Objective == goFindFlowers ? amFindFlower : amNormal;
     board.CanMatch = true;
-}
-
-// The first island brings in one feature a level, whatever its file says; the tutorial puts
-// each value back once its lesson has come.
-void TFormMain::applyIslandOneBoosts(int level)
-{
-    TGameBoard& board = level_->Board.Board;
-    switch (level) {
-    case 1: board.OneUniFruitEveryProb = kIslandOneBoost; break;
-    case 2: board.OneFruitBombEveryProb = kIslandOneBoost; break;
-    case 3: board.OneMultiBubbleEveryProb = kIslandOneBoost; break;
-    case 5: board.OneBroomEveryProb = kIslandOneBoost; break;
-    case 6: board.OneMagicKeyEveryProb = kIslandOneBoost; break;
-    case 8: board.OneAerosolEveryProb = kIslandOneBoost; break;
-    case 9: board.OneHammerEveryProb = kIslandOneBoost; break;
-    default: break;
-    }
-    // The pests' boosts (level 4 the spiders' interval of 20 fruits, 5 their webs at one in 6,
-    // 7 the worms' interval of 20) come with the pests.
 }
 
 void TFormMain::requestLevelMusic()

@@ -72,7 +72,7 @@ void TFormMain::fillOptionWidgets()
     window.EffectsBar.SetPositionNow(options.SFXVolume());
     window.MusicBar.SetPositionNow(options.MusicVolume());
     window.FullScreen.Checked = options.FullScreen();
-    window.Tutorial.Checked = state_.TutorialEnabled;
+    window.Tutorial.Checked = tutorial_->Enabled;
 }
 
 void TFormMain::volumeStep(bool music, bool up)
@@ -108,7 +108,9 @@ void TFormMain::optionsOKClick()
     options.SetSFXVolume(window.EffectsBar.Position());
     options.SetMusicVolume(window.MusicBar.Position());
     options.SetFullScreen(window.FullScreen.Checked);
-    state_.TutorialEnabled = window.Tutorial.Checked;
+    tutorial_->Enabled = window.Tutorial.Checked;
+    // Lessons turned off in a level end the one on screen and the guided clicks with it.
+    if (!tutorial_->Enabled) tutorialClose();
     // A save that fails is told; the window closes all the same.
     session_->SaveOptions();
     ApplySoundSettings();

@@ -35,6 +35,7 @@ void TFormMain::applyPause()
     level.Progress.Paused = state_.Paused;
     level.Timer.Paused = state_.Paused || !playTimeRunning_ || state_.RoundOver;
     levelHelpersPaused(state_.Paused);
+    tutorialPaused(state_.Paused);
     bonusStagePaused(state_.Paused);
     bossesPaused(state_.Paused);
 }

@@ -241,14 +241,10 @@ void TFormMain::wireMenus()
 
 void TFormMain::registerRecordOwners()
 {
-    // The blocks the controller keeps itself, and the tutorial's switch until the tutorial
-    // takes it over.
+    // The blocks the controller keeps itself.
     recordOwners_.Register(TPlayerBlock::StorySeen,
                            {[this](const TPlayerRecord& record) { state_.StorySeen = record.StorySeen; },
                             [this](TPlayerRecord& record) { record.StorySeen = state_.StorySeen; }});
-    recordOwners_.Register(TPlayerBlock::TutorialEnabled,
-                           {[this](const TPlayerRecord& record) { state_.TutorialEnabled = record.TutorialEnabled; },
-                            [this](TPlayerRecord& record) { record.TutorialEnabled = state_.TutorialEnabled; }});
     recordOwners_.Register(TPlayerBlock::RelaxedMode,
                            {[this](const TPlayerRecord& record) { state_.RelaxedMode = record.RelaxedMode; },
                             [this](TPlayerRecord& record) { record.RelaxedMode = state_.RelaxedMode; }});

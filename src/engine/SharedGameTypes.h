@@ -8,5 +8,7 @@
 // plays slower, never skips.
 constexpr int FrameTime = 30;
 
+// A side something faces or points to.
+enum TMoveDir : std::uint8_t { mdLeft, mdRight };
 enum TPositiveButtonKind : std::uint8_t { pbYes, pbOK };
 enum TNegativeButtonKind : std::uint8_t { nbNo, nbCancel };

@@ -106,7 +106,7 @@ TEST_F(FirstGame, WalksThroughEveryMenuAndLeavesTheExpectedFiles)
     Start();
     ToMenu();
     EXPECT_EQ(form->Session().LastPlayerName + "!", "M\xDCLLER!");
-    EXPECT_FALSE(form->State().TutorialEnabled);
+    EXPECT_FALSE(form->Tutorial().Enabled);
     EXPECT_TRUE(messages.empty()) << messages.front();
     EXPECT_TRUE(errors.str().empty()) << errors.str();
 }

@@ -98,8 +98,10 @@ TPlayerRecord FixturePlayerRecord(TRelaxedMode relaxed)
     record.LastSelectedLevels = {1, 1, 1, 1, 1};
     record.Money = 123;
     record.ScoreTotal = 1000;
-    // She has seen what the first island's levels bring: each level starts with its panel.
+    // She has seen what the first island's levels bring: each level starts with its panel,
+    // and she has turned Vevi's lessons off, so no balloon or guided click comes between.
     for (bool& shown : record.IncentiveShown[0]) shown = true;
+    record.TutorialEnabled = false;
     return record;
 }
 
