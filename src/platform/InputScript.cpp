@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -129,6 +130,7 @@ void pushWindowEvent(SDL_Window* window, SDL_WindowEventID what)
 std::vector<TScriptStep> ParseInputScript(const std::string& text, const std::string& fileName)
 {
     std::vector<TScriptStep> steps;
+    std::optional<std::size_t> openRepeat;
     std::istringstream lines(text);
     std::string line;
     int number = 0;
@@ -197,11 +199,27 @@ std::vector<TScriptStep> ParseInputScript(const std::string& text, const std::st
             step.Kind = what == "lost" ? TScriptStep::FocusLost : TScriptStep::FocusGained;
         } else if (verb == "close") {
             step.Kind = TScriptStep::Close;
+        } else if (verb == "repeat") {
+            std::string until;
+            if (!(words >> until) || until != "until" || !(words >> step.Word)) throw bad("repeat until SCENE [SECONDS]");
+            if (openRepeat) throw bad("repeats do not nest");
+            step.Kind = TScriptStep::RepeatUntil;
+            step.Seconds = kDefaultSceneSeconds;
+            if (words >> step.Seconds && step.Seconds <= 0) throw bad("until needs a positive number of seconds");
+            openRepeat = steps.size();
+        } else if (verb == "end") {
+            if (!openRepeat) throw bad("end without repeat");
+            step.Kind = TScriptStep::RepeatEnd;
+            step.X = static_cast<int>(*openRepeat);
+            steps[*openRepeat].X = static_cast<int>(steps.size());
+            openRepeat.reset();
         } else {
             throw bad("unknown step '" + verb + "'");
         }
         steps.push_back(step);
     }
+    if (openRepeat)
+        throw TFileError(fileName + ": line " + std::to_string(steps[*openRepeat].Line) + ": repeat without end");
     return steps;
 }
 
@@ -215,6 +233,24 @@ void TInputScript::SceneReached(const std::string& scene)
 {
     currentScene_ = scene;
     reached_.insert(scene);
+    if (repeating_ && scene == steps_[repeatAt_].Word) repeatReached_ = true;
+}
+
+bool TInputScript::leaveRepeat(std::uint64_t now)
+{
+    if (!repeating_ || buttonHeld_) return false;
+    const TScriptStep& repeat = steps_[repeatAt_];
+    if (!repeatReached_) {
+        if (now >= repeatUntil_) {
+            repeating_ = false;
+            fail(repeat, "scene " + repeat.Word + " not reached (now " + currentScene_ + ")");
+        }
+        return false;
+    }
+    repeating_ = false;
+    waiting_ = false;
+    next_ = static_cast<std::size_t>(repeat.X) + 1;
+    return true;
 }
 
 void TInputScript::fail(const TScriptStep& step, const std::string& why)
@@ -229,8 +265,24 @@ void TInputScript::fail(const TScriptStep& step, const std::string& why)
 void TInputScript::PushDue(SDL_Window* window, SDL_Renderer* renderer, std::uint64_t frames)
 {
     while (next_ < steps_.size()) {
-        const TScriptStep& step = steps_[next_];
         const std::uint64_t now = SDL_GetTicks64();
+        if (leaveRepeat(now)) continue;
+        if (next_ >= steps_.size()) return;
+        const TScriptStep& step = steps_[next_];
+        if (step.Kind == TScriptStep::RepeatUntil) {
+            repeating_ = true;
+            repeatAt_ = next_;
+            // A scene that came before the repeat began, since the last scene step, counts.
+            repeatReached_ = currentScene_ == step.Word || reached_.count(step.Word) != 0;
+            repeatUntil_ = now + static_cast<std::uint64_t>(step.Seconds) * 1000;
+            ++next_;
+            continue;
+        }
+        if (step.Kind == TScriptStep::RepeatEnd) {
+            // Once round a frame at most, so that a repeat of nothing but instant steps cannot spin.
+            next_ = static_cast<std::size_t>(step.X) + 1;
+            return;
+        }
         if (step.Kind == TScriptStep::Wait) {
             if (!waiting_) {
                 waiting_ = true;
@@ -275,7 +327,10 @@ void TInputScript::PushDue(SDL_Window* window, SDL_Renderer* renderer, std::uint
         switch (step.Kind) {
         case TScriptStep::Press:
         case TScriptStep::Release:
-        case TScriptStep::Move: pushMouse(window, renderer, step); break;
+        case TScriptStep::Move:
+            pushMouse(window, renderer, step);
+            if (step.Kind != TScriptStep::Move) buttonHeld_ = step.Kind == TScriptStep::Press;
+            break;
         case TScriptStep::Key: pushKey(window, step.Word); break;
         case TScriptStep::Text: pushText(window, step.Word); break;
         case TScriptStep::FocusLost: pushWindowEvent(window, SDL_WINDOWEVENT_FOCUS_LOST); break;

@@ -15,6 +15,11 @@
 //                      seconds (default 120); the script fails when it does not come
 //   focus lost|gained  the window loses or regains the focus
 //   close              the window's close button
+//   repeat until NAME [S]   the steps up to `end`, again and again, until the game shows
+//   ...                scene NAME (or it came since the last scene step); left at the first
+//                      click or wait after it comes, failed
+//   end                after S seconds (default 120). For play that cannot be foreseen, such
+//                      as swaps on a board dealt at random. Repeats do not nest.
 #pragma once
 
 #include <cstdint>
@@ -27,11 +32,14 @@ struct SDL_Window;
 struct SDL_Renderer;
 
 struct TScriptStep {
-    enum TKind { Wait, Frames, Scene, ClickUntil, Press, Release, Move, Key, Text, FocusLost, FocusGained, Close };
+    enum TKind {
+        Wait, Frames, Scene, ClickUntil, Press, Release, Move, Key, Text, FocusLost, FocusGained, Close,
+        RepeatUntil, RepeatEnd
+    };
     TKind Kind = Wait;
-    int X = 0, Y = 0;     // Wait: milliseconds, Frames: frames, in X
-    int Seconds = 0;      // Scene, ClickUntil: how long the scene may take
-    std::string Word;     // Key: the key's name; Text: the characters; Scene, ClickUntil: the scene
+    int X = 0, Y = 0;     // Wait: milliseconds, Frames: frames, in X; RepeatEnd: its RepeatUntil's index
+    int Seconds = 0;      // Scene, ClickUntil, RepeatUntil: how long the scene may take
+    std::string Word;     // Key: the key's name; Text: the characters; Scene, ClickUntil, RepeatUntil: the scene
     int Line = 0;
 };
 
@@ -55,6 +63,9 @@ public:
 
 private:
     void fail(const TScriptStep& step, const std::string& why);
+    // Inside a repeat whose scene has come: on to the step after its end. Only between whole
+    // steps of the player's, never between a click's press and release.
+    bool leaveRepeat(std::uint64_t now);
 
     std::vector<TScriptStep> steps_;
     std::size_t next_ = 0;
@@ -64,5 +75,10 @@ private:
     bool waiting_ = false;
     std::string currentScene_;
     std::set<std::string> reached_;      // scenes entered since the last scene step
+    bool repeating_ = false;
+    std::size_t repeatAt_ = 0;           // the RepeatUntil being played
+    bool repeatReached_ = false;         // its scene has come
+    bool buttonHeld_ = false;            // a click pressed and not yet released
+    std::uint64_t repeatUntil_ = 0;      // SDL ticks; its deadline
     std::string failure_;
 };

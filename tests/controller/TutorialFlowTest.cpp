@@ -143,6 +143,17 @@ TEST_F(TutorialFlow, TheFirstLevelLeadsTheEightClicksThroughTheGateToFourMatchin
         }
         EXPECT_EQ(lessonAtSpot.back().first, 9);
         ASSERT_GT(RunUntil([&] { return !Tutorial().IsDisplaying(); }), 0) << "the last click closes the balloon";
+
+        // Free play follows: the board takes the player's own swaps again.
+        ASSERT_GT(RunUntil([&] { return Level().Board.AtRest() && Level().Board.ClicksAllowed(); }), 0);
+        TPoint first, second;
+        ASSERT_TRUE(Board().FindHint(first, second));
+        for (const TPoint tile : {first, second}) {
+            const TPoint at = centre(tile);
+            form->MouseMove(at.X, at.Y);
+            Press(at);
+        }
+        EXPECT_EQ(swaps.size(), 5u) << "a swap after the guided ones";
     }
 
     // Played again, the first level is free play; the lessons went into her save.

@@ -90,7 +90,7 @@ walk_play() {
   walk_exit=0
   VERDALUNE_INPUT_SCRIPT=$script VERDALUNE_SCENE_LOG=$walk_work/scenes \
     VERDALUNE_MESSAGE_LOG=$walk_work/messages SDL_AUDIODRIVER=${WALK_AUDIO:-dummy} \
-    ASAN_OPTIONS=detect_leaks=0 timeout 300 "$game" >"$walk_work/game.log" 2>&1 &
+    ASAN_OPTIONS=detect_leaks=0 timeout "${WALK_TIMEOUT:-300}" "$game" >"$walk_work/game.log" 2>&1 &
   walk_game=$!
   walk_shots_start "$script"
   wait "$walk_game" || walk_exit=$?
@@ -139,6 +139,16 @@ walk_expect_bytes() {
   local got
   got=$(od -An -tx1 -v "$file" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//')
   [ "$got" = "$expected" ] || { echo "FAIL: $file holds"; od -Ax -tx1 "$file" | head -20; echo "expected: $expected"; exit 1; }
+}
+
+# walk_expect_bytes_at FILE OFFSET HEX...: the file holds these bytes from OFFSET on.
+walk_expect_bytes_at() {
+  local file=$1 offset=$2
+  shift 2
+  [ -f "$file" ] || { echo "FAIL: no file $file"; exit 1; }
+  local got
+  got=$(od -An -tx1 -v -j "$offset" -N $# "$file" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//')
+  [ "$got" = "$*" ] || { echo "FAIL: $file holds $got from byte $offset, expected $*"; exit 1; }
 }
 
 # walk_expect_same FILE EXPECTED: the file holds exactly the bytes of EXPECTED.
@@ -226,4 +236,29 @@ walk_lay_first_start_saves() {
   { printf '\x06\x4a\xdc\x52\x47\x45\x4e'; head -c 95 /dev/zero; } >"$walk_saves/Names.dat"
   cp "$1/expected/HighScores.dat" "$walk_saves/HighScores.dat"
   cp "$1/expected/new-player.sav" "$walk_saves/JÜRGEN.sav"
+}
+
+# walk_swap_sweep SCENE SECONDS: steps that try every pair of neighbouring tiles on the board,
+# row by row and then column by column, again and again until the game shows SCENE: the way
+# a walk finishes a level dealt at random. Tiles are 46 pixels from (215, 90).
+walk_swap_sweep() {
+  local row column
+  echo "repeat until $1 $2"
+  for row in 1 2 3 4 5 6 7 8 9 10; do
+    for column in 1 2 3 4 5 6 7 8 9; do
+      echo "  click $((192 + 46 * column)) $((67 + 46 * row))"
+      echo "  frames 4"
+      echo "  click $((238 + 46 * column)) $((67 + 46 * row))"
+      echo "  frames 24"
+    done
+  done
+  for column in 1 2 3 4 5 6 7 8 9 10; do
+    for row in 1 2 3 4 5 6 7 8 9; do
+      echo "  click $((192 + 46 * column)) $((67 + 46 * row))"
+      echo "  frames 4"
+      echo "  click $((192 + 46 * column)) $((113 + 46 * row))"
+      echo "  frames 24"
+    done
+  done
+  echo "end"
 }

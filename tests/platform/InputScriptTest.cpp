@@ -43,6 +43,21 @@ TEST(InputScript, StepsBecomeEventsInOrder)
     EXPECT_EQ(steps[10].X, 33);
 }
 
+TEST(InputScript, ARepeatAndItsEndPointAtEachOther)
+{
+    const std::vector<TScriptStep> steps =
+        ParseInputScript("frames 1\nrepeat until gsRoundClear 300\n  click 1 2\n  frames 3\nend\nscene gsStageResult\n",
+                         "walk.txt");
+    ASSERT_EQ(steps.size(), 10u);
+    EXPECT_EQ(steps[1].Kind, TScriptStep::RepeatUntil);
+    EXPECT_EQ(steps[1].Word, "gsRoundClear");
+    EXPECT_EQ(steps[1].Seconds, 300);
+    EXPECT_EQ(steps[8].Kind, TScriptStep::RepeatEnd);
+    EXPECT_EQ(steps[1].X, 8);   // where the repeat is left for
+    EXPECT_EQ(steps[8].X, 1);   // where it goes round to
+    EXPECT_EQ(steps[9].Kind, TScriptStep::Scene);
+}
+
 TEST(InputScript, AStepThatMakesNoSenseNamesFileAndLine)
 {
     const struct {
@@ -58,6 +73,11 @@ TEST(InputScript, AStepThatMakesNoSenseNamesFileAndLine)
         {"scene gsMenu 0", "line 1: scene needs a positive number"},
         {"focus away", "line 1: focus is lost or gained"},
         {"\n\njump 1 2", "line 3: unknown step 'jump'"},
+        {"repeat gsMenu", "line 1: repeat until SCENE"},
+        {"repeat until gsMenu -1\nend", "line 1: until needs a positive number"},
+        {"frames 5\nrepeat until gsMenu\nclick 1 2", "line 2: repeat without end"},
+        {"repeat until gsMenu\nrepeat until gsMap\nend\nend", "line 2: repeats do not nest"},
+        {"frames 5\nend", "line 2: end without repeat"},
         {"click 1 2 when gsMenu", "line 1: click X Y until SCENE"},
     };
     for (const auto& c : cases) {
