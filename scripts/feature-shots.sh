@@ -96,7 +96,7 @@ shoot() {
 }
 
 # The way into a level: the special names, the player Anna, Play with the clock running,
-# the map, the island (hit box centres on the map), its level selection, the level's dot, Play.
+# the opening story skipped, the map, the island (hit box centres on the map), its level selection, the level's dot, Play.
 declare -A islandAt=([1]="251 427" [2]="154 266" [3]="409 243" [4]="578 421" [5]="662 228")
 # Level dots: their table position less (3, 4), the middle of the hit box.
 declare -A dotAt=([1-04]="298 519" [1-05]="363 515" [1-06]="421 492" [1-07]="463 447" [1-08]="478 382"
@@ -117,7 +117,9 @@ click 698 237
 scene gsConfirmWindow 30
 frames 45
 click 461 345
-scene gsMap 60
+scene gsStory 60
+frames 90
+click 751 553 until gsMap 60
 frames 90
 click ${islandAt[${level%%-*}]}
 frames 30
@@ -199,7 +201,7 @@ for set in "${sets[@]}"; do
     # One fruit knocks the boss out: it lies on its back under its stars, fireworks go up,
     # and the fairy comes (or, on the first island, stays away).
     make_install "$work/knockout"
-    for level in 1-15 3-20 5-25; do
+    for level in ${KO_LEVELS:-1-15 3-20 5-25}; do
       won_at_once "$work/knockout" "$level"
       { to_level "$level" "FINISHED ROUTE" "SHORT ROUND"; printf 'scene gsStageResult 120\nframes 60\n'; } >"$work/ko.walk"
       shoot "$work/knockout" "$work/ko.walk" "gsRoundClear:1:KnockOut-$level-1" "gsRoundClear:1.5:KnockOut-$level-2" \
@@ -212,7 +214,8 @@ for set in "${sets[@]}"; do
     make_install "$work/bonus"
     won_at_once "$work/bonus" 1-05 '\x00'
     { to_level 1-05 "FINISHED ROUTE"
-      printf 'scene gsStageResult 120\nframes 150\nclick 402 445\nscene gsObjectiveInfo 200\nframes 90\nclick 400 300\nscene gsBonusStage 120\n'
+      # The special name's trophies come first, each closed with its OK.
+      printf 'scene gsStageResult 120\nframes 150\nclick 402 445\nclick 400 423 until gsObjectiveInfo 200\nframes 90\nclick 400 300\nscene gsBonusStage 120\n'
       python3 -c '
 import random
 random.seed(3)
