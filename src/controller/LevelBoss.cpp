@@ -28,7 +28,7 @@ constexpr int kScreenWidth = 800;
 
 TLevelBoss::TLevelBoss(TOmegaImageList& images, const TLevelBossParts& parts)
     : Bird(images), Lizard(images), Kong(images), Fish(images), Lion(images), Aura(images), Energy(images),
-      KOStars(images), Confetti(images), parts_(parts)
+      KOStars(images), Confetti(parts.Confetti), parts_(parts)
 {
     // Made hidden: only the island's boss shows, and only in its fight.
     for (TBossMonster* boss : bosses()) boss->Visible = false;
@@ -47,7 +47,6 @@ TBossMonster& TLevelBoss::BossOfIsland(int island)
 void TLevelBoss::SetPlaySound(const TPlaySound& playSound)
 {
     for (TBossMonster* boss : bosses()) boss->PlaySound = playSound;
-    Confetti.PlaySound = playSound;
 }
 
 void TLevelBoss::Connect()
@@ -80,14 +79,13 @@ void TLevelBoss::Reset()
     Energy.Reset();
     Energy.Visible = true;
     KOStars.Reset();
-    Confetti.Reset();
 }
 
 bool TLevelBoss::IsIdle() const
 {
     const bool bossShows = Bird.Visible || Lizard.Visible || Kong.Visible || Fish.Visible || Lion.Visible;
     return !bossShows && Aura.Phase() == TMonsterAura::TPhase::Off && Energy.LiveParticles() == 0 &&
-           !Energy.Emitting() && !KOStars.Showing() && !Confetti.Busy();
+           !Energy.Emitting() && !KOStars.Showing();
 }
 
 void TLevelBoss::PrepareLevel(int island)
@@ -206,8 +204,6 @@ void TLevelBoss::FrameEnergy()
     // Without time pressure nothing is drained, so no stream flies.
     if (parts_.Timer.RelaxedMode != rmYes) Energy.Frame();
 }
-
-void TLevelBoss::FrameConfetti() { Confetti.Frame(); }
 
 // ---- The level file's values ----
 

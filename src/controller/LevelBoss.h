@@ -28,6 +28,7 @@ struct TLevelBossParts {
     TTubeTimer& Timer;       // drained by the boss, and the stream's source
     TStarsEffect& Stars;     // a burst where a fruit hits the boss
     TMovePipeline& Pipeline; // asks whether a falling or hammered fruit hits the boss
+    TConfettiFireworks& Confetti;   // the game's one confetti, which a trophy's window fires too
 };
 
 class TLevelBoss final : public TLevelReceiver {
@@ -44,8 +45,8 @@ public:
     TMonsterAura Aura;
     TAbsorbedEnergy Energy;
     TKOStars KOStars;
-    // The victory's fireworks; a trophy's announcement fires the same ones.
-    TConfettiFireworks Confetti;
+    // The victory's fireworks: the game's confetti, reset and drawn with the level.
+    TConfettiFireworks& Confetti;
 
     // ---- Points where the rest of the level joins; unassigned, nothing happens. ----
     // The boss is knocked out: the objective is reached.
@@ -55,7 +56,7 @@ public:
     // The rest of the level file's values.
     TLevelReceiver* OtherLevelValues = nullptr;
 
-    // The bosses' roars and hits, and the fireworks' bangs.
+    // The bosses' roars and hits.
     void SetPlaySound(const TPlaySound& playSound);
     // Assigns the bosses', the aura's and the pipeline's events.
     void Connect();
@@ -93,7 +94,6 @@ public:
     // ---- The level picture's layers ----
     void FrameBosses();             // the bosses, the aura and the stars
     void FrameEnergy();             // the stream of time, beside the tube
-    void FrameConfetti();
 
     // ---- The level file's values ----
     void SetObjective(TGameObjective objective) override;

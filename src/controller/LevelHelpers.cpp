@@ -447,6 +447,7 @@ void TLevelHelpers::startHunt()
 void TLevelHelpers::PrepareLevel()
 {
     levelOver_ = false;
+    fairySentOff_ = false;
     TLevelHelperObjects& o = objects_;
     o.Key.Reset();
     o.Broom.Reset();
@@ -501,7 +502,15 @@ void TLevelHelpers::RoundClearCommentDone()
 {
     objects_.Spiders.Leave();
     objects_.Worms.Leave();
+    fairySentOff_ = true;
     if (objects_.Fairy.State() != TFairy::fsAbsent) objects_.Fairy.Leave();
+}
+
+void TLevelHelpers::FairyAfterKnockOut(bool shown)
+{
+    fairyShown_ = shown;
+    objects_.Fairy.Visible = shown && !paused_;
+    if (shown && !fairySentOff_ && objects_.Fairy.State() == TFairy::fsAbsent) objects_.Fairy.Start();
 }
 
 void TLevelHelpers::SetPaused(bool paused)

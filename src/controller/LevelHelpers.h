@@ -111,6 +111,9 @@ public:
     void RecordRoundClear(int island, int level);
     // After the round-clear comment: the pests and the fairy leave.
     void RoundClearCommentDone();
+    // A knocked-out boss lies on the ground: the fairy flies in to cheer, or stays away, as
+    // the island's boss says; she is not called back once she has been sent off.
+    void FairyAfterKnockOut(bool shown);
     void SetPaused(bool paused);
     bool LevelOver() const { return levelOver_; }
     // Nothing of the helpers moves, flies, crawls or shines: what a level start leaves.
@@ -167,6 +170,7 @@ private:
     TPlaySound playSound_;
     bool levelOver_ = false;
     bool fairyShown_ = true;
+    bool fairySentOff_ = false;   // the round-clear comment has waved
     bool paused_ = false;
     TGameObjective objective_ = goTargetFruits;
     TPoint dustAt_;   // where the fairy's dust falls from

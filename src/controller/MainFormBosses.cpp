@@ -6,18 +6,23 @@
 void TFormMain::createBossObjects()
 {
     TLevelObjects& level = *level_;
-    boss_ = std::make_unique<TLevelBoss>(images_, TLevelBossParts{level.Timer, level.Board.Stars, level.Board.Pipeline});
+    // The confetti is made with the trophies' objects, before the level's.
+    boss_ = std::make_unique<TLevelBoss>(images_,
+                                         TLevelBossParts{level.Timer, level.Board.Stars, level.Board.Pipeline, *confetti_});
     boss_->SetPlaySound(TPlaySound(*sfx_));
     boss_->Connect();
     // The same step as every other objective's: it waits for a trophy window on screen.
     boss_->OnDefeated = [this] { level_->Scoring.ObjectiveReached(); };
+    // Kept away from the fights of islands 1 to 4, the fairy comes to cheer at the knock-out of
+    // every boss but the first island's.
+    boss_->OnFairyAfterKnockOut = [this](bool shown) { helpers_->FairyAfterKnockOut(shown); };
     // The level file's values pass the boss on their way to the scoring.
     boss_->OtherLevelValues = &level.Scoring;
 }
 
 void TFormMain::registerBossResets(TLevelResetList& list)
 {
-    list.Add("bosses, monster aura, absorbed energy, KO stars, confetti", [this] { boss_->Reset(); },
+    list.Add("bosses, monster aura, absorbed energy, KO stars", [this] { boss_->Reset(); },
              [this] { return boss_->IsIdle(); });
 }
 

@@ -114,13 +114,12 @@ void TFormMain::newTrophyMouseMove(int x, int y) { trophyAnnouncer_->MouseMove(x
 
 void TFormMain::newTrophyMouseUp(int x, int y, int button) { trophyAnnouncer_->MouseUp(x, y, button); }
 
-// The announcement draws its confetti over its own window; back in the level, the level's
-// picture lets it flutter down to the end. The knocked-out boss fires its own.
+// The announcement draws the confetti over its own window; back in the level, the level's
+// picture lets it flutter down to the end, and shows a knocked-out boss's fireworks.
 void TFormMain::drawConfettiLayer()
 {
     if (scene_.Value() == gsNewTrophy) return;
     confetti_->Frame();
-    boss_->FrameConfetti();
 }
 
 // ---- The checks of the player's progress ----

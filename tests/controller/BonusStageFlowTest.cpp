@@ -1,126 +1,40 @@
 // The bonus stage in the real game, headless: a first clear of 1-05 leads into it, the player
 // clicks ladybugs against the clock, the result pays and saves, a replay offers no stage, and
 // the in-game menu leaves the stage or returns to it.
-#include "MenuGame.h"
+#include "LevelGame.h"
 
-#include "audio/FakeAudio.h"
 #include "audio/MusicBoxClass.h"
-#include "board/LevelFileClass.h"
-#include "controller/PlayerRecordClass.h"
 #include "engine/ImageTable.h"
 #include "platform/InputCodes.h"
-
-#include <unistd.h>
-
-#include <atomic>
-#include <filesystem>
-#include <fstream>
-
-namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int kStageLevel = 5;     // island 1's first level with a stage after it
-constexpr int kPlainLevel = 4;     // one without
-constexpr int kStartMoney = 123;
+constexpr int kNoStageLevel = 4;   // one without
 constexpr int kClockUpdates = 2034;   // 61 s counted down in steps of 30 ms
 
-TLevelData fixtureLevel()
-{
-    TLevelData level;
-    for (int x = 1; x <= kBoardSize; ++x)
-        for (int y = 1; y <= kBoardSize; ++y) {
-            TTileObject& tile = level.Board.At(x, y);
-            tile.Kind = okLocker;
-            tile.LockerStyle = static_cast<std::uint8_t>((x * 7 + y * 3) % 3 + 1);
-        }
-    level.FruitKinds = 4;
-    level.ShuffleFruits = 80;
-    level.FruitCountTarget = 500;
-    level.Time = 100;
-    level.Objective = goTargetFruits;
-    return level;
-}
-
-// Pictures a level and its stage draw that the menus' installation lacks; those read for
-// sizes (controls, ladybugs) at their true size, the rest a few see-through pixels.
-constexpr std::pair<std::string_view, bool> kStagePictures[] = {
-    {Img("GameBG1"), false},           {Img("LeftPanel"), false},
-    {Img("InGameMenuButton"), true},   {Img("InGameMenuWindow"), false},
-    {Img("InGameResumeButton"), true}, {Img("InGameRestartButton"), true},
-    {Img("InGameOptionsButton"), true}, {Img("InGameHelpButton"), true},
-    {Img("InGameToMapButton"), true},  {Img("StageResultWindow"), false},
-    {Img("StageResultCaps"), false},   {Img("Paused"), false},
-    {Img("MoneyPanel"), false},        {Img("LadyBug"), true},
-    {Img("SpecialLadyBug"), true},     {Img("LadyBugHit"), true},
-    {Img("SpecialLadyBugHit"), true},  {Img("BonusAnimalBonus"), true},
-    {Img("BonusLetters"), true},       {Img("BonusStageClock"), false},
-    {Img("BonusStageDigit"), true},    {Img("BonusStageResultCaps"), false},
-};
-
-void writeFile(const fs::path& path, const std::vector<std::uint8_t>& bytes)
-{
-    fs::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string makeStageInstallation()
-{
-    static std::atomic<int> serial{0};
-    const fs::path folder = fs::temp_directory_path() /
-                            ("verdalune-bonus-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
-    fs::remove_all(folder);
-    fs::copy(MenuInstallationFolder(), folder, fs::copy_options::recursive);
-    for (const auto& [name, trueSize] : kStagePictures) {
-        const TImageRow* row = FindImageRow(name);
-        if (!row) continue;
-        const int width = trueSize ? row->Columns * row->TileWidth : 8;
-        const int height = trueSize ? row->Rows * row->TileHeight : 8;
-        const TPixels pixels = MakePixels(width, height, [](int, int) { return TRgba{0, 0, 0, 0}; });
-        writeFile(folder / std::string(ImageFolderPath(row->Folder)) /
-                      (std::string(row->Name) + std::string(ImageFileExtension(row->FileType))),
-                  row->FileType == ftJpeg ? EncodeJpeg(pixels) : EncodePng(pixels));
-    }
-    for (const char* sound : {"NotifyHigh", "NotifyLow", "BonusLetter", "ShuffleNotify"})
-        writeFile(folder / "Sounds" / (std::string(sound) + ".ogg"), {0});
-    const std::string levels = folder.string() + "/Levels/";
-    fs::create_directories(levels);
-    for (int level : {kPlainLevel, kStageLevel}) WriteLevel(LevelFileName(levels, 1, level), fixtureLevel());
-    return folder.string() + "/";
-}
-
-class BonusStageFlow : public MenuGame {
+class BonusStageFlow : public LevelGame {
 public:
-    void SetUp() override { installation = makeStageInstallation(); }
-    void TearDown() override
+    void SetUp() override
     {
-        form.reset();
-        std::error_code ignored;
-        fs::remove_all(installation, ignored);
+        LevelGame::SetUp();
+        const std::string levels = installation + "Levels/";
+        for (int level : {kNoStageLevel, kStageLevel})
+            WriteLevel(LevelFileName(levels, 1, level), FixtureLevel(goTargetFruits, 100));
+        // The stage's pictures, read for the ladybugs' and the letters' sizes, and its sounds.
+        for (std::string_view picture :
+             {Img("LadyBug"), Img("SpecialLadyBug"), Img("LadyBugHit"), Img("SpecialLadyBugHit"),
+              Img("BonusAnimalBonus"), Img("BonusLetters"), Img("BonusStageClock"), Img("BonusStageDigit"),
+              Img("BonusStageResultCaps")})
+            AddPicture(installation, picture, TRgba{0, 0, 0, 0});
+        for (std::string_view sound : {"BonusLetter", "ShuffleNotify"}) AddSound(installation, sound);
     }
 
-    // ANNA on the settled menu, with the record given (a fresh one unless the last run's).
-    void StartOnMenu(const std::vector<std::uint8_t>& saved = {})
+    using LevelGame::StartOnMenu;
+    // ANNA on the settled menu with the record a previous run saved.
+    void StartOnMenu(const std::vector<std::uint8_t>& saved)
     {
-        SavedPlayers({"ANNA"});
-        TPlayerRecord record = NewPlayerRecord();
-        record.RelaxedMode = rmNo;
-        record.StorySeen[0] = true;
-        record.IslandUnlocked = {true, false, false, false, false, true};
-        record.Money = kStartMoney;
-        // She has seen what the first island's levels bring: each level starts with its panel.
-        for (bool& shown : record.IncentiveShown[0]) shown = true;
-        saves.Files[std::string(kSaveFolder) + "ANNA.sav"] = saved.empty() ? EncodePlayerRecord(record) : saved;
-        recordingAudio = &fakeAudio;
-        Start(installation);
-        ToMenu();
-        scenes.clear();
-        form->GameScene().OnChanged = [this, inner = form->GameScene().OnChanged](
-                                          TGameScene& sender, TGameSceneValues from, TGameSceneValues to) {
-            inner(sender, from, to);
-            scenes.push_back(to);
-        };
+        StartOnMenu(DecodePlayerRecord(saved, NewPlayerRecord()));
     }
     // The level played and won at once; its result window closed with OK.
     void ClearLevel(int level)
@@ -158,14 +72,6 @@ public:
         WaitFor([&] { return WindowTakesInput(form->Level().InGameMenu); });
         Frames(10);
     }
-    void Answer(bool positive)
-    {
-        WaitFor([&] {
-            return form->Scene() == gsConfirmWindow && Menus().Confirm.Window().Phase() == TGameMenuWindow::TPhase::Shown;
-        });
-        TGameConfirmWindow& confirm = Menus().Confirm;
-        Click(positive ? confirm.PositiveButton() : confirm.NegativeButton());
-    }
     // A click on the middle of a ladybug in full view; false when none flies yet.
     bool HitALadybug()
     {
@@ -199,18 +105,7 @@ public:
             }
         FAIL() << "no free spot";
     }
-    int Plays(std::string_view sound) const
-    {
-        int count = 0;
-        for (TSoundHandle handle : fakeAudio.started)
-            if (fakeAudio.sounds.at(handle).path.ends_with("/" + std::string(sound) + ".ogg")) ++count;
-        return count;
-    }
     TPlayerRecord Saved() const { return DecodePlayerRecord(SavedFile("ANNA.sav"), NewPlayerRecord()); }
-
-    std::string installation;
-    TFakeAudio fakeAudio;
-    std::vector<TGameSceneValues> scenes;
 };
 
 TEST_F(BonusStageFlow, AFirstClearOfferedTheStagePlaysItToTheEndPaysAndSavesAndAReplayGoesStraightOn)
@@ -293,7 +188,7 @@ TEST_F(BonusStageFlow, AFirstClearOfferedTheStagePlaysItToTheEndPaysAndSavesAndA
 TEST_F(BonusStageFlow, ALevelOutsideTheTableIsFollowedByNoStage)
 {
     StartOnMenu();
-    ClearLevel(kPlainLevel);
+    ClearLevel(kNoStageLevel);
     WaitFor([&] { return form->Scene() == gsLevelSel && !form->SceneTransition().Active(); });
     EXPECT_EQ(std::count(scenes.begin(), scenes.end(), gsBonusStage), 0);
     EXPECT_TRUE(form->BonusStage().Manager.HasBonusStage(1, kStageLevel));

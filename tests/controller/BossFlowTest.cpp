@@ -16,6 +16,7 @@ constexpr int kBirdFight = 15;      // island 1: little energy, ample time, no a
 constexpr int kBirdShort = 16;      // island 1: the clock runs out first
 constexpr int kBirdAbsorbs = 17;    // island 1: absorbs soon and often
 constexpr int kKongFight = 20;      // island 3, as the bird's fight
+constexpr int kLionFight = 25;      // island 5, as the bird's fight
 constexpr int kFightEnergy = 3;
 constexpr int kAbsorbedSeconds = 5;
 
@@ -41,7 +42,9 @@ public:
         WriteLevel(LevelFileName(levels, 1, kBirdShort), bossLevel(kShortLevelSeconds, 50, 600000));
         WriteLevel(LevelFileName(levels, 1, kBirdAbsorbs), bossLevel(400, 50, 300));
         WriteLevel(LevelFileName(levels, 3, kKongFight), bossLevel(300, kFightEnergy, 600000));
-        for (std::string_view picture : {"GameBG3", "BirdBody_Side", "BirdBody_Front", "KongBody_Side", "KongBody_Front"})
+        WriteLevel(LevelFileName(levels, 5, kLionFight), bossLevel(300, kFightEnergy, 600000));
+        for (std::string_view picture : {"GameBG3", "GameBG5", "BirdBody_Side", "BirdBody_Front", "KongBody_Side",
+                                         "KongBody_Front", "LionBody_Side", "LionBody_Front"})
             AddPicture(installation, picture, TRgba{0, 0, 0, 0});
     }
 
@@ -113,6 +116,8 @@ TEST_F(BossFlow, EachIslandsBossIsKnockedOutByThePlayersFruitsAndPaysDouble)
         // On the ground: stars over it and fireworks.
         ASSERT_GT(RunUntil([&] { return Bosses().KOStars.Showing(); }), 0);
         EXPECT_TRUE(Bosses().Confetti.Busy());
+        // The shells fly their two seconds: the level moves its one confetti once a frame.
+        EXPECT_NEAR(RunUntil([&] { return Bosses().Confetti.FlyingShells() == 0; }), 2000 / FrameTime, 1);
 
         // The meters leave: the boss and its stars sink away.
         ASSERT_GT(RunUntil([&] { return form->Scene() == gsStageResult; }), 0);
@@ -135,6 +140,46 @@ TEST_F(BossFlow, EachIslandsBossIsKnockedOutByThePlayersFruitsAndPaysDouble)
                   0)
             << "now on " << form->Scene();
         EXPECT_EQ(form->State().StoryStrip, c.storyStrip);
+    }
+}
+
+TEST_F(BossFlow, TheFairyComesToTheKnockOutOfEveryBossButTheFirstIslands)
+{
+    struct Case {
+        int island, level;
+        bool duringTheFight, atTheKnockOut;
+    };
+    const Case cases[] = {
+        {1, kBirdFight, false, false},
+        {3, kKongFight, false, true},
+        {5, kLionFight, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.island);
+        form.reset();
+        saves = TMemorySaveFiles{};
+        StartOnMenu();
+        StartBossLevel(c.island, c.level, false);
+        const TFairy& fairy = form->HelperObjects().Fairy;
+        ASSERT_GT(RunUntil([&] { return !Level().Board.Filler.Active(); }), 0);
+        Frames(2);
+        EXPECT_EQ(fairy.Visible, c.duringTheFight);
+        EXPECT_EQ(fairy.State() != TFairy::fsAbsent, c.duringTheFight);
+        // A pause and its end keep her as the island says.
+        Key(' ');
+        Key(' ');
+        EXPECT_EQ(fairy.Visible, c.duringTheFight);
+
+        PlayUntilKnockedOut();
+        ASSERT_GT(RunUntil([&] { return Bosses().KOStars.Showing(); }), 0);
+        EXPECT_EQ(fairy.Visible, c.atTheKnockOut);
+        EXPECT_EQ(fairy.State() != TFairy::fsAbsent, c.atTheKnockOut) << "she flies in";
+        // She leaves with the pests once "GEWONNEN!" has waved, and is gone for the result.
+        ASSERT_GT(RunUntil([&] { return form->Scene() == gsStageResult; }), 0);
+        if (c.atTheKnockOut) {
+            EXPECT_EQ(fairy.NextState(), TFairy::fsAbsent);
+        }
+        ASSERT_GT(RunUntil([&] { return fairy.State() == TFairy::fsAbsent; }), 0);
     }
 }
 

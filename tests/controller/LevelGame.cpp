@@ -76,8 +76,7 @@ std::string MakeLevelInstallation()
                   row->FileType == ftJpeg ? EncodeJpeg(pixels) : EncodePng(pixels));
     }
     // The recording audio opens any file; the effect player plays what the folder lists.
-    for (const char* sound : {"NotifyHigh", "NotifyLow", "LockerClear"})
-        writeFile(folder / "Sounds" / (std::string(sound) + ".ogg"), {0});
+    for (const char* sound : {"NotifyHigh", "NotifyLow", "LockerClear"}) AddSound(folder.string(), sound);
     const std::string levels = folder.string() + "/Levels/";
     fs::create_directories(levels);
     WriteLevel(LevelFileName(levels, 1, kPlainLevel), FixtureLevel(goTargetFruits, 100));
@@ -114,4 +113,9 @@ void AddPicture(const std::string& installation, std::string_view name, TRgba co
     writeFile(fs::path(installation) / std::string(ImageFolderPath(row->Folder)) /
                   (std::string(row->Name) + std::string(ImageFileExtension(row->FileType))),
               row->FileType == ftJpeg ? EncodeJpeg(pixels) : EncodePng(pixels));
+}
+
+void AddSound(const std::string& installation, std::string_view name)
+{
+    writeFile(fs::path(installation) / "Sounds" / (std::string(name) + ".ogg"), {0});
 }

@@ -27,6 +27,8 @@ std::string MakeLevelInstallation();
 TPlayerRecord FixturePlayerRecord(TRelaxedMode relaxed);
 // A picture of one colour at its table size, put into the installation.
 void AddPicture(const std::string& installation, std::string_view name, TRgba colour);
+// A sound file the effect player finds, put into the installation.
+void AddSound(const std::string& installation, std::string_view name);
 
 class LevelGame : public MenuGame {
 public:

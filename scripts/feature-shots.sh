@@ -1,0 +1,229 @@
+#!/usr/bin/env bash
+# Pictures of the real game's features in play, taken in a virtual X display: the pests, the
+# fairy and the shuffle glass, the tools in hand, a trophy's window, each island's boss in the
+# middle of its fight and knocked out, and the bonus stage. Each set plays a fresh game from a
+# throw-away copy of the build's installation, driven by an input script: the player's name is
+# preceded by the special names that open every level (and, for a quick win, make every
+# objective reachable at once); some levels are patched in their compiled record so that they
+# are won as soon as play begins. A picture is taken some seconds after the game has entered
+# a scene; the names say what to look for.
+#
+# Usage: scripts/feature-shots.sh BUILD_DIR OUTPUT_DIR [SET...]
+#   BUILD_DIR holds verdalune and its Images/, Sounds/, Music/ and Levels/
+#   SET: pests tools trophy bosses knockout bonus (all when none is named)
+set -euo pipefail
+
+(($# >= 2)) || { sed -n '/^# Usage:/,/^[^#]/p' "$0" | sed -e '/^[^#]/d' -e 's/^# \{0,1\}//' >&2; exit 2; }
+build=$(cd "$1" && pwd)
+mkdir -p "$2"
+out=$(cd "$2" && pwd)
+shift 2
+sets=("$@")
+((${#sets[@]})) || sets=(pests tools trophy bosses knockout bonus)
+
+"$(dirname "$0")/deps.sh" --screenshots
+
+work=$(mktemp -d)
+xvfb=""
+game=""
+cleanup() {
+  [[ -n "$game" ]] && { kill "$game" 2>/dev/null || true; wait "$game" 2>/dev/null || true; }
+  [[ -n "$xvfb" ]] && { kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; }
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# An installation: the program copied (it finds its data beside itself), the data linked,
+# the levels copied.
+make_install() {
+  local install=$1
+  mkdir -p "$install/Levels"
+  cp "$build/verdalune" "$install/"
+  for folder in Images Sounds Music; do ln -s "$build/$folder" "$install/$folder"; done
+  cp "$build"/Levels/*.qbl "$install/Levels/"
+}
+# won_at_once INSTALL ISLAND-LEVEL [OBJECTIVE]: the level's top row open fruits of the one
+# colour in play, so they leave at once, and its fruit target one fruit; OBJECTIVE (a byte)
+# replaces the level's objective. Offsets of the compiled record: objective 0, the board from
+# byte 4 (20 bytes a tile, column by column: kind, style), FruitKinds 2104, target 2168.
+won_at_once() {
+  local file="$1/Levels/$2.qbl" column
+  patch() { printf "$2" | dd of="$file" bs=1 seek="$1" conv=notrunc status=none; }
+  for column in 0 1 2 3 4 5 6 7 8 9; do patch $((4 + column * 10 * 20)) '\x01\x01'; done
+  patch 2104 '\x01\x00\x00\x00'
+  patch 2168 '\x01\x00\x00\x00'
+  [[ -z "${3:-}" ]] || patch 0 "$3"
+}
+
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+[[ -s "$work/display" ]] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+export DISPLAY=":$(head -1 "$work/display")"
+
+# shoot INSTALL SCRIPT SCENE:SECONDS:NAME...: plays the script into a fresh game; SECONDS after
+# the game enters SCENE (counted from the picture before when it is the same entry), the
+# screen is saved as NAME.png. The game is ended after the last picture.
+shoot() {
+  local install=$1 script=$2
+  shift 2
+  local saves="$work/saves-$RANDOM" log="$work/scenes-$RANDOM"
+  mkdir -p "$saves"
+  : >"$log"
+  XDG_DATA_HOME=$saves HOME=$saves SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 \
+    VERDALUNE_INPUT_SCRIPT=$script VERDALUNE_SCENE_LOG=$log "$install/verdalune" >"$work/game.log" 2>&1 &
+  game=$!
+  local shot scene delay name seen=0 at
+  for shot in "$@"; do
+    IFS=: read -r scene delay name <<<"$shot"
+    until at=$(tail -n +"$((seen + 1))" "$log" | grep -nx "$scene" | head -1 | cut -d: -f1) && [[ -n "$at" ]]; do
+      kill -0 "$game" 2>/dev/null || {
+        echo "the game ended before $scene (scenes: $(tr '\n' ' ' <"$log")):" >&2
+        tail -5 "$work/game.log" >&2
+        game=""
+        return 0
+      }
+      sleep 0.05
+    done
+    seen=$((seen + at - 1))
+    sleep "$delay"
+    import -window root "$out/$name.png"
+    echo "$name.png"
+  done
+  kill "$game" 2>/dev/null || true
+  wait "$game" 2>/dev/null || true
+  game=""
+}
+
+# The way into a level: the special names, the player Anna, Play with the clock running,
+# the opening story skipped, the map, the island (hit box centres on the map), its level selection, the level's dot, Play.
+declare -A islandAt=([1]="251 427" [2]="154 266" [3]="409 243" [4]="578 421" [5]="662 228")
+# Level dots: their table position less (3, 4), the middle of the hit box.
+declare -A dotAt=([1-04]="298 519" [1-05]="363 515" [1-06]="421 492" [1-07]="463 447" [1-08]="478 382"
+  [1-15]="729 325" [2-18]="701 273" [3-20]="723 259" [4-22]="685 245" [5-25]="675 272")
+to_level() {
+  local level=$1 name
+  shift
+  cat <<'EOF'
+scene gsSplash 120
+click 400 300 until gsAddInitialPlayer 180
+frames 50
+EOF
+  for name in "$@" Anna; do printf 'text %s\nframes 5\nkey Return\nframes 5\n' "$name"; done
+  cat <<EOF
+scene gsMenu 60
+frames 60
+click 698 237
+scene gsConfirmWindow 30
+frames 45
+click 461 345
+scene gsStory 60
+frames 90
+click 751 553 until gsMap 60
+frames 90
+click ${islandAt[${level%%-*}]}
+frames 30
+click 742 553
+scene gsLevelSel 60
+frames 60
+click ${dotAt[$level]}
+frames 30
+click 742 553
+EOF
+  # The first island's levels up to 8 bring their new thing's window first.
+  case $level in 1-0[1-8]) printf 'scene gsNewIncentive 60\nframes 60\nclick 439 408\n' ;; esac
+  printf 'scene gsObjectiveInfo 60\nframes 60\nclick 400 300\nscene gsMainGame 60\nframes 30\n'
+}
+# random_moves SEED COUNT: swaps of neighbouring tiles on the board, one every half second.
+random_moves() {
+  python3 - "$1" "$2" <<'PY'
+import random, sys
+random.seed(int(sys.argv[1]))
+def at(c, r): return 215 + (c - 1) * 46 + 23, 90 + (r - 1) * 46 + 23
+for _ in range(int(sys.argv[2])):
+    x, y = random.randint(1, 10), random.randint(1, 10)
+    dx, dy = random.choice([(1, 0), (-1, 0), (0, 1), (0, -1)])
+    if not (1 <= x + dx <= 10 and 1 <= y + dy <= 10): continue
+    print("click %d %d\nframes 3\nclick %d %d\nframes 12" % (*at(x, y), *at(x + dx, y + dy)))
+PY
+}
+
+for set in "${sets[@]}"; do
+  case $set in
+  pests)
+    # 1-04 brings spiders and their webs, 1-07 worms; Vevi flies about both boards and the
+    # shuffle glass fills as fruits land.
+    make_install "$work/pests"
+    { to_level 1-04 "FINISHED ROUTE"; random_moves 4 400; } >"$work/spiders.walk"
+    shoot "$work/pests" "$work/spiders.walk" gsMainGame:15:Spiders-15 gsMainGame:20:Spiders-35 gsMainGame:25:Spiders-60 \
+      gsMainGame:30:Spiders-90
+    { to_level 1-07 "FINISHED ROUTE"; random_moves 7 400; } >"$work/worms.walk"
+    shoot "$work/pests" "$work/worms.walk" gsMainGame:25:Worms-25 gsMainGame:25:Worms-50 gsMainGame:30:Worms-80
+    ;;
+  tools)
+    # Each tool's level hands it out often; after about 80 s of play the tool is taken from
+    # the wall and carried over the board for 12 s (the aerosol pressed, its cloud out).
+    # Pictures every few seconds around that moment.
+    make_install "$work/tools"
+    carry() { printf 'click %s\nframes 10\nmove 420 300\nframes 10\nmove 440 320\nframes 60\n%s\nframes 400\n' "$1" "${2:-}"; }
+    burst() { local i; for i in 1 2 3 4 5 6; do printf '%s ' "gsMainGame:$2:$1-$i"; done; }
+    { to_level 1-06 "FINISHED ROUTE"; random_moves 6 120; carry "60 204"; } >"$work/key.walk"
+    # shellcheck disable=SC2046
+    shoot "$work/tools" "$work/key.walk" gsMainGame:70:Key-70 $(burst Key 3)
+    { to_level 1-05 "FINISHED ROUTE"; random_moves 5 120; carry "40 250"; } >"$work/broom.walk"
+    # shellcheck disable=SC2046
+    shoot "$work/tools" "$work/broom.walk" gsMainGame:70:Broom-70 $(burst Broom 3)
+    { to_level 1-08 "FINISHED ROUTE"; random_moves 8 120; carry "56 300" "press 440 320"; } >"$work/aerosol.walk"
+    # shellcheck disable=SC2046
+    shoot "$work/tools" "$work/aerosol.walk" gsMainGame:70:Aerosol-70 $(burst Aerosol 3)
+    ;;
+  trophy)
+    # Every level completed by the special name: its trophies are due after the next result,
+    # announced one after another over it.
+    make_install "$work/trophy"
+    won_at_once "$work/trophy" 1-15
+    { to_level 1-15 "FINISHED ROUTE"; printf 'scene gsStageResult 120\nframes 150\nclick 402 445\nscene gsNewTrophy 60\nframes 400\n'; } \
+      >"$work/trophy.walk"
+    shoot "$work/trophy" "$work/trophy.walk" gsNewTrophy:0.6:Trophy-Coming gsNewTrophy:1.2:Trophy-Confetti \
+      gsNewTrophy:2:Trophy-Shown
+    ;;
+  bosses)
+    # Each boss fights a minute of the player's moves: walking, absorbing with its aura and
+    # the stream of time, hit.
+    make_install "$work/bosses"
+    for level in 1-15 2-18 3-20 4-22 5-25; do
+      { to_level "$level" "FINISHED ROUTE"; random_moves "${level%%-*}" 200; } >"$work/boss.walk"
+      shoot "$work/bosses" "$work/boss.walk" "gsMainGame:12:Boss-$level-12" "gsMainGame:14:Boss-$level-26" \
+        "gsMainGame:16:Boss-$level-42"
+    done
+    ;;
+  knockout)
+    # One fruit knocks the boss out: it lies on its back under its stars, fireworks go up,
+    # and the fairy comes (or, on the first island, stays away).
+    make_install "$work/knockout"
+    for level in ${KO_LEVELS:-1-15 3-20 5-25}; do
+      won_at_once "$work/knockout" "$level"
+      { to_level "$level" "FINISHED ROUTE" "SHORT ROUND"; printf 'scene gsStageResult 120\nframes 60\n'; } >"$work/ko.walk"
+      shoot "$work/knockout" "$work/ko.walk" "gsRoundClear:1:KnockOut-$level-1" "gsRoundClear:1.5:KnockOut-$level-2" \
+        "gsRoundClear:2.5:KnockOut-$level-5"
+    done
+    ;;
+  bonus)
+    # 1-05 won at once leads into its stage: dense clicks hit ladybugs, their words and
+    # letters fly; the result window follows the clock.
+    make_install "$work/bonus"
+    won_at_once "$work/bonus" 1-05 '\x00'
+    { to_level 1-05 "FINISHED ROUTE"
+      # The special name's trophies come first, each closed with its OK.
+      printf 'scene gsStageResult 120\nframes 150\nclick 402 445\nclick 400 423 until gsObjectiveInfo 200\nframes 90\nclick 400 300\nscene gsBonusStage 120\n'
+      python3 -c '
+import random
+random.seed(3)
+for i in range(2200): print("click %d %d\nframes 1" % (random.randint(200, 700), random.randint(80, 560)))'
+      printf 'scene gsStageResult 200\nframes 300\n'; } >"$work/bonus.walk"
+    shoot "$work/bonus" "$work/bonus.walk" gsStageResult:0.5:Bonus-LevelResult gsObjectiveInfo:1.5:Bonus-Info gsBonusStage:4:Bonus-4 gsBonusStage:6:Bonus-10 \
+      gsBonusStage:10:Bonus-20 gsBonusStage:15:Bonus-35 gsBonusStage:15:Bonus-50 gsStageResult:4:Bonus-Result
+    ;;
+  *) echo "unknown set $set" >&2; exit 2 ;;
+  esac
+done
