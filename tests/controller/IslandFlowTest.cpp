@@ -250,6 +250,10 @@ TEST_F(IslandFlow, AFlowerLevelsButterfliesLeaveTheIslandsOwnAlone)
     ReachTheObjective();
     ASSERT_GT(RunUntil([&] { return Level().ResultWindow.Phase() == TGameMenuWindow::TPhase::Shown; }), 0);
     Click(Level().ResultOK);
+    ASSERT_GT(RunUntil([&] {
+        return (form->Scene() == gsLevelSel || form->Scene() == gsMap) && !form->SceneTransition().Active();
+    }),
+              0);
     ToIsland();
     EXPECT_FALSE(Island().Butterflies.PinkEnabled);
     EXPECT_TRUE(Island().Butterflies.BlueEnabled);
