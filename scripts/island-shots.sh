@@ -42,7 +42,8 @@ export DISPLAY=":$(head -1 "$work/display")"
 
 # shoot SAVES SCRIPT SCENE:SECONDS:NAME...: plays the script into the game with the save folder
 # SAVES (kept); SECONDS after the game enters SCENE (the first time since the picture before),
-# the screen is saved as NAME.png. A scene of "-" takes the picture SECONDS after the one before.
+# the screen is saved as NAME.png. A scene of "-" counts its SECONDS from the same entry as the
+# picture before, so a slow picture does not delay the next.
 shoot() {
   local saves=$1 script=$2
   shift 2
@@ -51,7 +52,19 @@ shoot() {
   : >"$log"
   XDG_DATA_HOME=$saves HOME=$saves SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 \
     VERDALUNE_INPUT_SCRIPT=$script VERDALUNE_SCENE_LOG=$log "$install/verdalune" >"$work/game.log" 2>&1 &
-  local game=$! shot scene delay name seen=0 at
+  local game=$! shot scene delay name seen=0 at entered=0
+  # On a busy machine the game's frames run late against the clock: then a picture every
+  # second or so, named after the scene shown, to choose from.
+  if [[ "${ISLAND_SHOTS_EVERY:-}" ]]; then
+    local n=0
+    while kill -0 "$game" 2>/dev/null; do
+      n=$((n + 1))
+      import -window root "$out/$(basename "$saves")-$(printf %03d $n)-$(tail -1 "$log").png" 2>/dev/null || true
+      sleep "$ISLAND_SHOTS_EVERY"
+    done
+    wait "$game" || true
+    return 0
+  fi
   for shot in "$@"; do
     IFS=: read -r scene delay name <<<"$shot"
     if [[ "$scene" != - ]]; then
@@ -60,8 +73,9 @@ shoot() {
         sleep 0.05
       done
       seen=$((seen + at))
+      entered=$(date +%s.%N)
     fi
-    sleep "$delay"
+    sleep "$(echo "$entered + $delay - $(date +%s.%N)" | bc | sed 's/^-.*/0/')"
     import -window root "$out/$name.png"
     echo "$name.png"
   done
@@ -105,22 +119,19 @@ scene gsObjectiveInfo 60
 scene gsMainGame 60
 scene gsRoundClear 120
 scene gsStageResult 120
-wait 2000
-click 402 445
-scene gsLevelSel 60
-wait 1500
+wait 6000
+click 402 445 until gsLevelSel 60
+wait 4000
 click 400 578 until gsElowaIsland 30
-wait 3000
+wait 6000
 click 72 553 until gsShopItems 30
-wait 2000
-click 120 106
-wait 1500
-click 200 106
-wait 1500
-click 444 106
-wait 1500
-click 535 106
-wait 1500
+wait 5000
+click 261 106
+wait 5000
+click 352 106
+wait 5000
+click 539 106
+wait 5000
 click 400 539 until gsElowaIsland 30
 wait 1000
 click 742 553 until gsLevelSel 30
@@ -131,8 +142,8 @@ click 72 553 until gsMenu 30
 wait 1500
 close
 EOF
-shoot "$work/saves" "$work/first.walk" gsStageResult:5.6:Announcer gsLevelSel:1.4:LevelSelection \
-  gsElowaIsland:2.8:Island0 gsShopItems:1.8:ShopTab1 -:2.1:ShopTab2 -:1.2:ShopTab3 -:1.2:ShopTab4
+shoot "$work/saves" "$work/first.walk" gsStageResult:8.6:Announcer gsLevelSel:3:LevelSelection \
+  gsElowaIsland:4:Island0 gsShopItems:3.5:ShopTab3 -:7.5:ShopTab1 -:12.5:ShopTab2 -:17.5:ShopTab4
 
 # The island decorated: the placed flags of objects 1..N from byte 608 and, for the items they
 # belong to, the shop's available and bought flags from byte 1207 (tab t, slot s at
@@ -172,7 +183,7 @@ decorate "$work/full"
 cat >"$work/again.walk" <<'EOF'
 scene gsSplash 120
 click 400 300 until gsMenu 180
-wait 2500
+wait 5000
 click 698 237
 wait 1500
 click 461 345 until gsMap 30
@@ -180,8 +191,8 @@ wait 1500
 click 410 360
 wait 500
 click 742 553 until gsElowaIsland 30
-wait 4000
+wait 7000
 close
 EOF
-shoot "$work/half" "$work/again.walk" gsMenu:2.2:MenuHalf gsElowaIsland:3.5:Island50
-shoot "$work/full" "$work/again.walk" gsMenu:2.2:MenuFull gsElowaIsland:3.5:Island100
+shoot "$work/half" "$work/again.walk" gsMenu:4:MenuHalf gsElowaIsland:5:Island50
+shoot "$work/full" "$work/again.walk" gsMenu:4:MenuFull gsElowaIsland:5:Island100

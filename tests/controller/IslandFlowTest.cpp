@@ -239,6 +239,7 @@ TEST_F(IslandFlow, AFlowerLevelsButterfliesLeaveTheIslandsOwnAlone)
     WriteLevel(LevelFileName(installation + "/Levels/", 2, 1), FixtureLevel(goFindFlowers, 100));
     TPlayerRecord record = FixturePlayerRecord(rmNo);
     record.Shop[3][0] = {true, true};
+    for (bool& shown : record.IncentiveShown[1]) shown = true;
     StartOnMenu(record);
     ASSERT_TRUE(form->StartLevel(2, 1)) << (messages.empty() ? "" : messages.back());
     InMainGame();
