@@ -183,15 +183,17 @@ decorate "$work/full"
 cat >"$work/again.walk" <<'EOF'
 scene gsSplash 120
 click 400 300 until gsMenu 180
-wait 5000
+wait 9000
 click 698 237
 wait 1500
 click 461 345 until gsMap 30
-wait 1500
-click 410 360
+wait 3000
+move 410 360
 wait 500
+click 410 360
+wait 1000
 click 742 553 until gsElowaIsland 30
-wait 7000
+wait 9000
 close
 EOF
 shoot "$work/half" "$work/again.walk" gsMenu:4:MenuHalf gsElowaIsland:5:Island50
