@@ -42,6 +42,7 @@ struct TIslandScene {
     TSmallElowa Heroine;
     TSmallVevi Vevi;
     TElosButterflies Butterflies;
+    TElosButterflies FlowerLevelButterflies;   // over a find-flower level; kinds by its island
     TSmallFairies Fairies;
 
     TGameMenuWindow ShopWindow;

@@ -685,6 +685,8 @@ private:
     // The purchase's burst of scoring dust: from the item's first object, or the heroine for
     // butterflies and fairies.
     void islandPurchaseBurst(int x, int y);
+    void showFlowerLevelButterflies(int island, TGameObjective objective);
+    void drawFlowerLevelButterflies();
     std::unique_ptr<TIslandScene> island_;
     bool drawingIslandScene_ = false;   // the island's own frame: the newest purchase glows
     int heroineThanksWaitMs_ = -1;      // from the story: she thanks once this runs out

@@ -97,6 +97,7 @@ void TFormMain::drawBoardEffectsLayer()
 void TFormMain::drawCommentsLayer()
 {
     comment_->Frame();
+    drawFlowerLevelButterflies();
     level_->SecondComment.Frame();
 }
 

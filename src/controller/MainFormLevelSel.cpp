@@ -3,6 +3,7 @@
 #include "MainForm.h"
 
 #include "engine/ImageTable.h"
+#include "progression/PlantAnnouncerClass.h"
 
 namespace {
 
@@ -21,7 +22,9 @@ void TFormMain::showIslandOnLevelSelection()
     std::size_t count = 0;
     for (int level = 1; level <= kLevelSlotCount; ++level) {
         const TLevelDot& dot = dots.Dot(island, level);
-        if (dot.Exists) trail[count++] = {{dot.X, dot.Y}, dot.Objective == goBeatMonster};
+        if (dot.Exists)
+            trail[count++] = {{dot.X, dot.Y}, dot.Objective == goBeatMonster,
+                              PlantDisplayOf(UnlockedItemOf(island, level)).Image, dot.Played};
     }
     levelSelPlants_->IslandKind = static_cast<TIslandKind>(island - 1);
     levelSelPlants_->SetDots(std::span<const TTrailDot>(trail.data(), count));

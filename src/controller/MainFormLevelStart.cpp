@@ -48,6 +48,7 @@ bool TFormMain::StartLevel(int island, int level)
 
     resetLevelObjects();
     prepareLevel(island, level);
+    showFlowerLevelButterflies(island, levelRecord_.Objective);
     TLevelObjects& objects = *level_;
     levelHelpersPrepare(island, level);
     objects.Combos.MoneyPerFruitCombo = TLevelScoring::ComboMoneyForIsland(island);

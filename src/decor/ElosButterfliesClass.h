@@ -2,6 +2,8 @@
 // it is bought. They keep to the sky and the plants, never over the island's panels.
 #pragma once
 
+#include "WanderingFlight.h"
+
 #include <array>
 
 class TOmegaImageList;
@@ -25,11 +27,10 @@ public:
 
 private:
     struct TButterfly {
-        float X = 0, Y = 0, StepX = 0, StepY = 0;
-        int Clock = 0, Flap = 0;
+        TWanderer Flight;
+        int Flap = 0;
         bool Pink = true;
     };
-    void newHeading(TButterfly& b);
     TOmegaImageList& images_;
     std::array<TButterfly, 8> butterflies_{};
 };

@@ -1,12 +1,15 @@
 // What grows on the level-selection screen of each island: the sandy trail that links its
-// level dots in order, a rainbow over the rainbow island, and a monster's mark beside every
-// level where the island's boss waits.
+// level dots in order, a rainbow over the rainbow island, a monster's mark beside every level
+// where the island's boss waits, and beside every level that brings a decoration for the
+// heroine's island, that decoration's picture: in colour once the level is won, a dark
+// silhouette until then.
 #pragma once
 
 #include "board/GeneralDataClass.h"
 
 #include <array>
 #include <span>
+#include <string_view>
 
 class TOmegaImageList;
 
@@ -14,11 +17,24 @@ class TOmegaImageList;
 struct TTrailDot {
     TPoint Corner;
     bool BossLevel = false;
+    std::string_view Plant;   // the decoration's picture; empty when the level brings none
+    bool PlantEarned = false;
+};
+
+// A decoration's picture as laid beside its level: its middle on the screen.
+struct TLevelPlant {
+    std::string_view Image;
+    int X = 0, Y = 0;
+    bool Earned = false;
 };
 
 class TLevelSelBGPlants {
 public:
     explicit TLevelSelBGPlants(TOmegaImageList& images);
+
+    struct TSpot {
+        float X, Y;
+    };
 
     bool Visible = true;
     TIslandKind IslandKind = isTropical;
@@ -29,9 +45,12 @@ public:
 
     int StoneCount() const { return stoneCount_; }
     int BossMarkCount() const { return bossCount_; }
+    int PlantCount() const { return plantCount_; }
+    const TLevelPlant& Plant(int index) const { return plants_[static_cast<std::size_t>(index)]; }
 
     static constexpr int MaxStones = 400;
     static constexpr int MaxBossMarks = 8;
+    static constexpr int MaxPlants = 30;
 
 private:
     struct TStone {
@@ -40,10 +59,13 @@ private:
         int Tile;
     };
     void addStone(float x, float y, float angle);
+    void layPlants(std::span<const TTrailDot> dots, std::span<const TSpot> centres);
 
     TOmegaImageList& images_;
     std::array<TStone, MaxStones> stones_{};
     int stoneCount_ = 0;
     std::array<TPoint, MaxBossMarks> bossMarks_{};
     int bossCount_ = 0;
+    std::array<TLevelPlant, MaxPlants> plants_{};
+    int plantCount_ = 0;
 };

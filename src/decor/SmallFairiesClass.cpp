@@ -1,14 +1,13 @@
 #include "SmallFairiesClass.h"
 
-#include "engine/GameRandom.h"
-#include "engine/OmegaImageList.h"
-#include "engine/SharedGameTypes.h"
+#include "WanderingFlight.h"
 
-#include <algorithm>
+#include "engine/OmegaImageList.h"
 
 namespace {
 
-constexpr float kAreaLeft = 40, kAreaTop = 90, kAreaRight = 740, kAreaBottom = 460;
+constexpr TFlightArea kArea{40, 90, 740, 460};
+constexpr int kHeadingSpread = 4;
 constexpr int kWingTiles = 6;
 constexpr int kDustEveryFrames = 8;
 
@@ -16,42 +15,26 @@ constexpr int kDustEveryFrames = 8;
 
 TSmallFairies::TSmallFairies(TOmegaImageList& images) : images_(images) {}
 
-void TSmallFairies::newHeading(TFairy& f)
-{
-    const int steps = static_cast<int>(MoveStepSpeedLimit * 20);
-    f.StepX = static_cast<float>(LooksRandom(2 * steps + 1) - steps) / 20;
-    f.StepY = static_cast<float>(LooksRandom(2 * steps + 1) - steps) / 20;
-    f.Clock = DirChangeMinInterval + LooksRandom(DirChangeMinInterval * 4);
-}
-
 void TSmallFairies::Frame()
 {
     if (!Visible) return;
     while (static_cast<int>(fairies_.size()) < VisibleFairiesCount) {
         TFairy f;
-        f.X = kAreaLeft + static_cast<float>(LooksRandom(static_cast<int>(kAreaRight - kAreaLeft)));
-        f.Y = kAreaTop + static_cast<float>(LooksRandom(static_cast<int>(kAreaBottom - kAreaTop)));
-        newHeading(f);
+        PlaceAtRandom(f.Flight, kArea);
+        NewHeading(f.Flight, MoveStepSpeedLimit, DirChangeMinInterval, kHeadingSpread);
         fairies_.push_back(f);
     }
     int n = 0;
     for (TFairy& f : fairies_) {
         if (n++ >= VisibleFairiesCount) break;
-        f.X += f.StepX;
-        f.Y += f.StepY;
-        if (f.X < kAreaLeft || f.X > kAreaRight) f.StepX = -f.StepX;
-        if (f.Y < kAreaTop || f.Y > kAreaBottom) f.StepY = -f.StepY;
-        f.X = std::clamp(f.X, kAreaLeft, kAreaRight);
-        f.Y = std::clamp(f.Y, kAreaTop, kAreaBottom);
-        f.Clock -= FrameTime;
-        if (f.Clock <= 0) newHeading(f);
+        TWanderer& w = f.Flight;
+        Wander(w, kArea, MoveStepSpeedLimit, DirChangeMinInterval, kHeadingSpread);
         f.Wing = (f.Wing + 1) % kWingTiles;
-        const float depth = (f.Y - kAreaTop) / (kAreaBottom - kAreaTop);
-        const float scale = MinSizeRatio + (MaxSizeRatio - MinSizeRatio) * depth;
-        const int tile = (f.StepX < 0 ? 0 : kWingTiles) + f.Wing;
-        images_.DrawSmooth(ImgName, static_cast<int>(f.X), static_cast<int>(f.Y), 0, 0.5f, 0.5f, scale, scale, 255, 255,
+        const float scale = MinSizeRatio + (MaxSizeRatio - MinSizeRatio) * FlightDepth(w, kArea);
+        const int tile = (w.StepX < 0 ? 0 : kWingTiles) + f.Wing;
+        images_.DrawSmooth(ImgName, static_cast<int>(w.X), static_cast<int>(w.Y), 0, 0.5f, 0.5f, scale, scale, 255, 255,
                            255, 255, tile);
         if (OnDustEffectRequest && f.Wing == 0 && LooksRandom(kDustEveryFrames) == 0)
-            OnDustEffectRequest(*this, static_cast<int>(f.X), static_cast<int>(f.Y) + 10);
+            OnDustEffectRequest(*this, static_cast<int>(w.X), static_cast<int>(w.Y) + 10);
     }
 }

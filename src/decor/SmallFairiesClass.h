@@ -2,6 +2,8 @@
 // story's ending, and in some levels. They keep clear of the panels at the screen's edges.
 #pragma once
 
+#include "WanderingFlight.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,10 +27,9 @@ public:
 
 private:
     struct TFairy {
-        float X = 0, Y = 0, StepX = 0, StepY = 0;
-        int Clock = 0, Wing = 0;
+        TWanderer Flight;
+        int Wing = 0;
     };
-    void newHeading(TFairy& f);
     TOmegaImageList& images_;
     std::vector<TFairy> fairies_;
 };

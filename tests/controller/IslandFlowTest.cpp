@@ -1,9 +1,14 @@
 // The heroine's island in the real game, headless: a won level announces its plant once and
-// the way on follows; the shop over the island loads nothing and keeps the music; one purchase
-// per visit; and a purchase comes back with the player after a switch.
+// the way on follows; level selection shows each level's plant; the shop over the island loads
+// nothing and keeps the music; one purchase per visit; a short list cannot scroll; a flower
+// level's butterflies leave the island's alone; a purchase comes back with the player after a
+// switch; and the first castle stone from the won level to the menu, by the player's clicks.
 #include "LevelGame.h"
 
+#include "board/LevelFileClass.h"
 #include "platform/InputCodes.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -51,6 +56,17 @@ public:
     int waysOn = 0;
 };
 
+// Purchases taken from a save, as a loaded player brings them.
+void Buy(TShopItemList& shop, int tab, std::initializer_list<int> slots)
+{
+    auto flags = shop.ExportFlags();
+    for (int slot : slots) {
+        const std::size_t at = static_cast<std::size_t>(((tab - 1) * 16 + slot - 1) * 2);
+        flags[at] = flags[at + 1] = 1;
+    }
+    shop.ImportFlags(flags);
+}
+
 TPlayerRecord RecordWithCastleBase(int money)
 {
     TPlayerRecord record = FixturePlayerRecord(rmNo);
@@ -73,6 +89,16 @@ TEST_F(IslandFlow, AWonLevelAnnouncesItsPlantOnceAndTheWayGoesOn)
     ASSERT_GT(RunUntil([&] { return waysOn > 0; }), 0);
     EXPECT_EQ(waysOn, 1);
     EXPECT_TRUE(Island().Announcer.IsIdle());
+
+    // Level selection shows what each level brings: the won level's plant in colour, the
+    // others as dark shapes still to earn.
+    WaitForScene(gsLevelSel);
+    const TLevelSelBGPlants& plants = form->LevelSelPlants();
+    ASSERT_EQ(plants.PlantCount(), 6);   // the fixture's six levels of island 1 all bring one
+    EXPECT_EQ(plants.Plant(0).Image, "ElosCastleBase");
+    EXPECT_TRUE(plants.Plant(0).Earned);
+    EXPECT_EQ(plants.Plant(1).Image, "ElosSunFlowers");
+    EXPECT_FALSE(plants.Plant(1).Earned);
 
     // The same level again: nothing to announce, the way on comes straight after the result.
     WinLevel(kPlainLevel);
@@ -182,4 +208,118 @@ TEST_F(IslandFlow, APurchasePastFortyOnePercentEarnsItsTrophyOverTheIsland)
     EXPECT_TRUE(form->TrophyManager().Earned(tkElowaIslandHalf));
     EXPECT_FALSE(form->TrophyManager().Earned(tkElowaIslandFull));
     EXPECT_EQ(Island().Shop.DecorationPercent(), 42);
+}
+
+TEST_F(IslandFlow, AListOfTwoOrFewerItemsCannotScroll)
+{
+    StartOnMenu(RecordWithCastleBase(50000));
+    ToIsland();
+    // Tab 4 sells four items; each visit one more of them is bought before the shop opens.
+    const struct {
+        int bought;
+        bool scrolls;
+    } visits[] = {{1, true}, {2, false}, {3, false}, {4, false}};
+    for (const auto& visit : visits) {
+        SCOPED_TRACE(visit.bought);
+        Buy(Island().Shop, 4, {visit.bought});
+        OpenShopOnTab(4);
+        EXPECT_EQ(Island().Up.Enabled, visit.scrolls);
+        EXPECT_EQ(Island().Down.Enabled, visit.scrolls);
+        EXPECT_EQ(Island().Tracker.StepCount(), visit.scrolls ? 1 : 0);
+        Click(Island().Down);
+        EXPECT_EQ(Island().Shop.FirstVisible(), visit.scrolls ? 2 : 1);
+        Click(Island().Done);
+        WaitForScene(gsElowaIsland);
+    }
+}
+
+TEST_F(IslandFlow, AFlowerLevelsButterfliesLeaveTheIslandsOwnAlone)
+{
+    // Island 2's flower levels bring pink butterflies; she has bought only the blue ones.
+    WriteLevel(LevelFileName(installation + "/Levels/", 2, 1), FixtureLevel(goFindFlowers, 100));
+    TPlayerRecord record = FixturePlayerRecord(rmNo);
+    record.Shop[3][0] = {true, true};
+    for (bool& shown : record.IncentiveShown[1]) shown = true;
+    StartOnMenu(record);
+    ASSERT_TRUE(form->StartLevel(2, 1)) << (messages.empty() ? "" : messages.back());
+    InMainGame();
+    EXPECT_TRUE(Island().FlowerLevelButterflies.PinkEnabled);
+    EXPECT_FALSE(Island().FlowerLevelButterflies.BlueEnabled);
+    EXPECT_FALSE(Island().Butterflies.PinkEnabled);
+    EXPECT_TRUE(Island().Butterflies.BlueEnabled);
+
+    // Won and its result seen: the island's own are still the bought ones.
+    ReachTheObjective();
+    ASSERT_GT(RunUntil([&] { return Level().ResultWindow.Phase() == TGameMenuWindow::TPhase::Shown; }), 0);
+    Click(Level().ResultOK);
+    Frames(300);
+    EXPECT_FALSE(Island().Butterflies.PinkEnabled);
+    EXPECT_TRUE(Island().Butterflies.BlueEnabled);
+}
+
+// The first level won, its castle stone announced; on her bare island she buys it on the castle
+// tab; it glows into place, the tube fills, she reacts; the menu then shows the castle.
+TEST_F(IslandFlow, TheFirstCastleStoneFromTheWonLevelToTheMenu)
+{
+    constexpr TRgba kCastleColour{250, 0, 250, 255};
+    AddPicture(installation, "ElosCastleBase", kCastleColour);
+    TPlayerRecord record = FixturePlayerRecord(rmNo);
+    record.Money = 1000;
+    StartOnMenu(record);
+    // The castle's middle, under the island's faint shadow and shine.
+    const auto castleShows = [&] {
+        const TRgba p = headless.Pixel(239 + 86, 259 + 56);
+        return p.R > 200 && p.G < 50 && p.B > 200;
+    };
+    EXPECT_FALSE(castleShows());
+
+    WinLevel(kPlainLevel);
+    ASSERT_GT(RunUntil([&] { return !Island().Announcer.IsIdle(); }), 0);
+    EXPECT_EQ(Island().Announcer.ItemType(), eiCastleBase);
+    EXPECT_STREQ(PlantDisplayOf(eiCastleBase).Name, "Schloss Fundament");
+    WaitForScene(gsLevelSel);
+    Frames(60);
+
+    // To her island by level selection's shortcut: still bare.
+    Click(form->MapButtons().Shortcut);
+    WaitForScene(gsElowaIsland);
+    Frames(60);
+    EXPECT_EQ(Island().Tube.Position(), 0);
+    EXPECT_FALSE(Island().Objects.Object(11).Placed);
+    const int money = form->Money().Value();
+    ASSERT_GE(money, 900);
+
+    Click(Island().ShopButton);
+    ASSERT_GT(RunUntil([&] { return Island().ShopWindow.Phase() == TGameMenuWindow::TPhase::Shown; }), 0);
+    const TGameTab& castleTab = Island().Tabs[2];
+    ClickAt(castleTab.Left + 50, castleTab.Top + 30);
+    ASSERT_EQ(Island().Shop.CurrentTab(), 3);
+    ASSERT_TRUE(Island().BuyButtons[0].Visible && Island().BuyButtons[0].Enabled);
+    Click(Island().BuyButtons[0]);
+    EXPECT_EQ(form->Money().Value(), money - 900);
+    EXPECT_TRUE(Island().Objects.Object(11).Placed);
+    EXPECT_EQ(Island().Tube.Position(), 1);
+    EXPECT_TRUE(Island().Heroine.Cheering());
+    WaitForScene(gsElowaIsland);
+    EXPECT_TRUE(Island().Objects.HighlightActive());
+    EXPECT_DOUBLE_EQ(Island().Tube.Shown(), 1.0);
+    // The castle base has no comment of its own: one of her short reactions.
+    const auto& reactions = ElowaSpeech::kShortReactions;
+    ASSERT_GT(RunUntil([&] { return !Island().Balloon.Pending() && !Island().Balloon.LastText().empty(); }), 0);
+    EXPECT_NE(std::find(std::begin(reactions), std::end(reactions), Island().Balloon.LastText()),
+              std::end(reactions))
+        << Island().Balloon.LastText();
+
+    // Play leads back to level selection, then by the map to the menu, over her island.
+    form->MouseMove(0, 0);
+    Click(Island().Play);
+    WaitForScene(gsLevelSel);
+    Frames(30);
+    Click(form->MapButtons().LevelSelMap);
+    WaitForScene(gsMap);
+    Frames(30);
+    Click(form->MapButtons().MapMenu);
+    WaitForScene(gsMenu);
+    Frames(30);
+    EXPECT_TRUE(castleShows());
 }
