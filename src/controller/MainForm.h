@@ -28,6 +28,7 @@
 #include "decor/FlowerButterfliesClass.h"
 #include "decor/FairyDustClass.h"
 #include "decor/GeneralShineClass.h"
+#include "decor/InGameSmallFairiesClass.h"
 #include "decor/LevelSelBGPlantsClass.h"
 #include "decor/MapCloudsClass.h"
 #include "decor/MapSunShineClass.h"
@@ -790,6 +791,25 @@ private:
     std::unique_ptr<TFlowerButterflies> flowerButterflies_;
     std::unique_ptr<TMapWaterEffect> mapWater_;
     std::unique_ptr<TSmallFairies> storyFairies_;   // the ending's, apart from the island's own
+
+    // ---- The level's small fairies and the find-flower levels' butterflies (MainFormDecor.cpp) ----
+public:
+    TInGameSmallFairies& InGameFairies() { return *inGameFairies_; }
+    TBounceDustEffect& InGameDust(int depth) { return *inGameDust_.at(static_cast<std::size_t>(depth - 1)); }
+    // The level's own: the island's stay as the player's purchases set them.
+    TElosButterflies& LevelButterflies() { return *levelButterflies_; }
+
+private:
+    void createLevelDecorations();
+    void loadLevelDecorationSizes();
+    void prepareLevelDecorations(int island, int level);
+    void drawInGameFairiesBack();
+    void drawInGameFairiesMiddle();
+    void drawInGameFairiesFront();
+    void drawLevelButterflies();
+    std::unique_ptr<TInGameSmallFairies> inGameFairies_;
+    std::array<std::unique_ptr<TBounceDustEffect>, TInGameSmallFairies::kDepthCount> inGameDust_;   // one per depth
+    std::unique_ptr<TElosButterflies> levelButterflies_;
 
     // ---- Vevi's tutorial and the first level's guided clicks (MainFormTutorial.cpp) ----
 public:

@@ -50,6 +50,7 @@ bool TFormMain::StartLevel(int island, int level)
     prepareLevel(island, level);
     TLevelObjects& objects = *level_;
     levelHelpersPrepare(island, level);
+    prepareLevelDecorations(island, level);
     objects.Combos.MoneyPerFruitCombo = TLevelScoring::ComboMoneyForIsland(island);
 
     // The board shows once the lockers have dropped in, from the record already read.

@@ -331,4 +331,51 @@ TEST_F(TutorialFlow, TheHintOfferComesWithTheFairyAndItsCloseButtonReachesOnlyTh
     EXPECT_EQ(Tutorial().BottomBalloonPointerPos, static_cast<int>(fairy.TargetY()) + 47);
 }
 
+TEST_F(TutorialFlow, TheIslandAndShopLessonsComeOnTheirFirstVisitOnlyAndStayWithThePlayer)
+{
+    StartOnMenu(Learner());
+    const auto toIsland = [&] {
+        form->EntryPoints.EnterElowaIsland();
+        WaitForScene(gsElowaIsland);
+        Frames(60);   // the panels are in
+    };
+    TIslandScene& island = form->Island();
+    const auto throughTheShop = [&] {
+        Click(island.ShopButton);
+        ASSERT_EQ(form->Scene(), gsShopItems);
+        EXPECT_FALSE(Tutorial().IsDisplaying()) << "the shop closes the balloon";
+        ASSERT_GT(RunUntil([&] { return island.ShopWindow.Phase() == TGameMenuWindow::TPhase::Shown; }), 0);
+        Click(island.Done);
+        WaitForScene(gsElowaIsland);
+    };
+    toIsland();
+    EXPECT_TRUE(Tutorial().IsDisplaying());
+    EXPECT_EQ(Tutorial().Entry(), kIslandEntry);
+    throughTheShop();
+    EXPECT_TRUE(Tutorial().IsDisplaying());
+    EXPECT_EQ(Tutorial().Entry(), kMoneyEntry);
+
+    // The second visit, and the second look at the shop, without a word.
+    Tutorial().Close();
+    ASSERT_GT(RunUntil([&] { return !Tutorial().IsDisplaying(); }), 0);
+    form->MouseMove(0, 0);
+    Click(island.Play);
+    WaitForScene(gsMap);
+    toIsland();
+    EXPECT_FALSE(Tutorial().IsDisplaying());
+    throughTheShop();
+    EXPECT_FALSE(Tutorial().IsDisplaying());
+
+    // Saved with her, and loaded with her: the next game on the island is silent too.
+    form->FormClose();
+    const TPlayerRecord saved = DecodePlayerRecord(SavedFile("ANNA.sav"), NewPlayerRecord());
+    EXPECT_TRUE(saved.IslandLessonGiven);
+    EXPECT_TRUE(saved.ShopLessonGiven);
+    form.reset();
+    StartOnMenu(saved);
+    toIsland();
+    EXPECT_FALSE(Tutorial().IsDisplaying());
+}
+
+
 }  // namespace
