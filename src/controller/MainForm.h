@@ -810,6 +810,7 @@ private:
     std::unique_ptr<TInGameSmallFairies> inGameFairies_;
     std::array<std::unique_ptr<TBounceDustEffect>, TInGameSmallFairies::kDepthCount> inGameDust_;   // one per depth
     std::unique_ptr<TElosButterflies> levelButterflies_;
+    std::unique_ptr<TBounceDustEffect> storyDust_;   // off the ending's small fairies
 
     // ---- Vevi's tutorial and the first level's guided clicks (MainFormTutorial.cpp) ----
 public:
