@@ -89,7 +89,7 @@ private:
         if (!form_->StartLevel(1, 1)) throw std::runtime_error("level 1-01 did not start");
         if (form_->Scene() == gsNewIncentive) {
             TGameButton& ok = form_->IncentiveAnnouncer().Window().OkButton();
-            runUntil([&] { return form_->IncentiveAnnouncer().Window().Phase() == TGameMenuWindow::TPhase::Shown; });
+            for (int frame = 0; frame < 90; ++frame) form_->OmegaTimer1Timer();   // the window has come in
             form_->MouseDown(kMouseLeft, ok.Left + ok.Width / 2, ok.Top + ok.Height / 2);
             form_->MouseUp(kMouseLeft, ok.Left + ok.Width / 2, ok.Top + ok.Height / 2);
         }

@@ -807,6 +807,7 @@ private:
     void drawInGameFairiesMiddle();
     void drawInGameFairiesFront();
     void drawLevelButterflies();
+    void tutorialShopOpened();   // Vevi's balloon gives way to the shop (MainFormTutorial.cpp)
     std::unique_ptr<TInGameSmallFairies> inGameFairies_;
     std::array<std::unique_ptr<TBounceDustEffect>, TInGameSmallFairies::kDepthCount> inGameDust_;   // one per depth
     std::unique_ptr<TElosButterflies> levelButterflies_;

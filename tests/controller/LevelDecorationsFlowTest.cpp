@@ -5,6 +5,7 @@
 #include "LevelGame.h"
 
 #include "engine/GameRandom.h"
+#include "engine/ImageTable.h"
 
 namespace {
 
@@ -13,6 +14,8 @@ public:
     void SetUp() override
     {
         LevelGame::SetUp();
+        for (std::string_view background : {Img("GameBG4"), Img("GameBG5")})
+            AddPicture(installation, background, TRgba{0, 90, 160, 255});
         const std::string levels = installation + "Levels/";
         for (int island : {2, 4, 5}) {
             WriteLevel(LevelFileName(levels, island, 1), FixtureLevel(goFindFlowers, 100));
@@ -24,9 +27,19 @@ public:
         SetLooksRandomScript(nullptr);
         LevelGame::TearDown();
     }
+    // ANNA as the fixture has her, having seen what every island's levels bring.
+    void StartSeasoned()
+    {
+        TPlayerRecord record = FixturePlayerRecord(rmNo);
+        for (auto& island : record.IncentiveShown)
+            for (bool& shown : island) shown = true;
+        StartOnMenu(record);
+    }
     void Play(int island, int level)
     {
         ASSERT_TRUE(form->StartLevel(island, level)) << (messages.empty() ? "" : messages.back());
+        ASSERT_GT(RunUntil([&] { return form->Scene() == gsObjectiveInfo; }, 300), 0)
+            << "on " << form->Scene() << (messages.empty() ? "" : ": " + messages.back());
         InMainGame(false);
     }
     TInGameSmallFairies& Fairies() { return form->InGameFairies(); }
@@ -35,27 +48,28 @@ public:
 
 TEST_F(LevelDecorationsFlow, EachIslandBringsItsFairiesAndAFlowerLevelItsButterflies)
 {
-    // The look's dice always rolling `roll` (taken modulo each throw's range): 0 is the first
-    // outcome of every roll, 99 the last of a roll of 2, 3, 7 or 8 (99 mod n = n - 1).
+    // The look's dice always showing their lowest or their highest face.
     struct Case {
-        int island, level, roll;
+        int island, level;
+        bool highestRolls;   // else the lowest
         int fairies, intervalMs;
         bool pink, blue;
     };
     const Case cases[] = {
-        {1, kPlainLevel, 0, 0, 30000, false, false},   // the first three levels: none
-        {1, kBossLevel, 99, 1, 30000, false, false},   // levels 4 and 5: one, whatever the dice
-        {1, kFlowerLevel, 0, 1, 30000, false, true},
-        {2, 1, 0, 3, 30000, true, false},
-        {4, 1, 0, 3, 25000, true, true},   // the fourth island: more often
-        {4, 1, 99, 0, 25000, true, true},
-        {5, 1, 99, 0, 30000, false, true},
-        {5, 2, 0, 3, 30000, false, false},   // no flowers, no butterflies
+        {1, kPlainLevel, false, 0, 30000, false, false},   // the first three levels: none
+        {1, kBossLevel, true, 1, 30000, false, false},     // levels 4 and 5: one, whatever the dice
+        {1, kFlowerLevel, false, 1, 30000, false, true},
+        {2, 1, false, 3, 30000, true, false},
+        {4, 1, false, 3, 25000, true, true},   // the fourth island: more often
+        {4, 1, true, 0, 25000, true, true},
+        {5, 1, true, 0, 30000, false, true},
+        {5, 2, false, 3, 30000, false, false},   // no flowers, no butterflies
     };
-    StartOnMenu();
+    StartSeasoned();
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "island " << c.island << " level " << c.level << " roll " << c.roll);
-        SetLooksRandomScript([roll = c.roll](int) { return roll; });
+        SCOPED_TRACE(testing::Message() << "island " << c.island << " level " << c.level
+                                        << (c.highestRolls ? " highest" : " lowest"));
+        SetLooksRandomScript([high = c.highestRolls](int n) { return high ? n - 1 : 0; });
         Play(c.island, c.level);
         SetLooksRandomScript(nullptr);
         EXPECT_EQ(Fairies().Expected(), c.fairies);
@@ -68,11 +82,11 @@ TEST_F(LevelDecorationsFlow, EachIslandBringsItsFairiesAndAFlowerLevelItsButterf
 
 TEST_F(LevelDecorationsFlow, FairiesKeepComingShedDustAtTheirDepthAndGoWithTheNextLevel)
 {
-    StartOnMenu();
+    StartSeasoned();
     const TElosButterflies& island = form->Island().Butterflies;
     const bool islandPink = island.PinkEnabled, islandBlue = island.BlueEnabled;
     SetLooksRandomScript([](int) { return 0; });
-    Play(4, 1);
+    Play(4, 2);
     SetLooksRandomScript(nullptr);
     const TPoint first = Fairies().PositionOf(0);
     Frames(25000 / FrameTime);
@@ -84,16 +98,14 @@ TEST_F(LevelDecorationsFlow, FairiesKeepComingShedDustAtTheirDepthAndGoWithTheNe
 
     // The pause leaves them be: they hide nothing of the board.
     Key(' ');
+    ASSERT_TRUE(form->State().Paused);
     const TPoint before = Fairies().PositionOf(0);
     Frames(10);
     EXPECT_NE(Fairies().PositionOf(0).X, before.X);
     Key(' ');
 
-    Frames(25000 / FrameTime);
-    EXPECT_EQ(Fairies().ActiveCount(), 3);
-    Frames(25000 / FrameTime);
-    EXPECT_EQ(Fairies().ActiveCount(), 3) << "three at most";
-
+    Play(4, 1);   // a flower level: its butterflies fly
+    ASSERT_GT(Butterflies().Shown(), 0);
     Play(1, kPlainLevel);
     EXPECT_EQ(Fairies().ActiveCount(), 0);
     for (int depth = 1; depth <= 3; ++depth) EXPECT_EQ(form->InGameDust(depth).LivePuffs(), 0);

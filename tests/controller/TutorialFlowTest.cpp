@@ -8,6 +8,7 @@
 #include "ui/GameCursor.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -19,7 +20,14 @@ namespace {
 
 constexpr int kFirstLevel = 1, kSpiderLevel = 4;   // the first island's, as shipped
 // Deals of the first level played through the whole game; the board alone takes thousands.
+// A long run asks for more with VERDALUNE_GUIDED_SEEDS.
 constexpr int kGuidedSeeds = 12;
+
+int guidedSeeds()
+{
+    const char* asked = std::getenv("VERDALUNE_GUIDED_SEEDS");
+    return asked ? std::max(1, std::atoi(asked)) : kGuidedSeeds;
+}
 
 TPoint centre(TPoint tile)
 {
@@ -69,7 +77,8 @@ public:
 
 TEST_F(TutorialFlow, TheFirstLevelLeadsTheEightClicksThroughTheGateToFourMatchingSwaps)
 {
-    for (int seed = 1; seed <= kGuidedSeeds; ++seed) {
+    const int seeds = guidedSeeds();
+    for (int seed = 1; seed <= seeds; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         SetRandomClock([seed] { return static_cast<std::uint64_t>(seed) * 2654435761u + 7; });
         form.reset();
@@ -343,8 +352,8 @@ TEST_F(TutorialFlow, TheIslandAndShopLessonsComeOnTheirFirstVisitOnlyAndStayWith
     const auto throughTheShop = [&] {
         Click(island.ShopButton);
         ASSERT_EQ(form->Scene(), gsShopItems);
-        EXPECT_FALSE(Tutorial().IsDisplaying()) << "the shop closes the balloon";
         ASSERT_GT(RunUntil([&] { return island.ShopWindow.Phase() == TGameMenuWindow::TPhase::Shown; }), 0);
+        EXPECT_GT(RunUntil([&] { return !Tutorial().IsDisplaying(); }, 120), 0) << "the shop sends the balloon away";
         Click(island.Done);
         WaitForScene(gsElowaIsland);
     };
