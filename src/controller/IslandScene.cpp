@@ -20,7 +20,7 @@ constexpr int kLeftButtonX = 26, kLeftButtonY = 13, kRightButtonX = 21, kRightBu
 
 TIslandScene::TIslandScene(TOmegaImageList& images, TGlobalGameText& text, const TPlaySound& playSound)
     : Shop(images, text), Objects(images), Tube(images, playSound), Balloon(images),
-      Announcer(images, text, playSound), Heroine(images), Vevi(images), Butterflies(images), FlowerLevelButterflies(images), Fairies(images),
+      Announcer(images, text, playSound), Heroine(images), Vevi(images), Butterflies(images), Fairies(images),
       ShopWindow(images),
       Tabs{TGameTab(images), TGameTab(images), TGameTab(images), TGameTab(images)},
       BuyButtons{TGameButton(images, playSound), TGameButton(images, playSound), TGameButton(images, playSound)},

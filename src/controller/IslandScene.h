@@ -42,7 +42,6 @@ struct TIslandScene {
     TSmallElowa Heroine;
     TSmallVevi Vevi;
     TElosButterflies Butterflies;
-    TElosButterflies FlowerLevelButterflies;   // over a find-flower level; kinds by its island
     TSmallFairies Fairies;
 
     TGameMenuWindow ShopWindow;

@@ -28,6 +28,7 @@
 #include "decor/FlowerButterfliesClass.h"
 #include "decor/FairyDustClass.h"
 #include "decor/GeneralShineClass.h"
+#include "decor/InGameSmallFairiesClass.h"
 #include "decor/LevelSelBGPlantsClass.h"
 #include "decor/MapCloudsClass.h"
 #include "decor/MapSunShineClass.h"
@@ -685,8 +686,6 @@ private:
     // The purchase's burst of scoring dust: from the item's first object, or the heroine for
     // butterflies and fairies.
     void islandPurchaseBurst(int x, int y);
-    void showFlowerLevelButterflies(int island, TGameObjective objective);
-    void drawFlowerLevelButterflies();
     std::unique_ptr<TIslandScene> island_;
     bool drawingIslandScene_ = false;   // the island's own frame: the newest purchase glows
     int heroineThanksWaitMs_ = -1;      // from the story: she thanks once this runs out
@@ -792,6 +791,27 @@ private:
     std::unique_ptr<TFlowerButterflies> flowerButterflies_;
     std::unique_ptr<TMapWaterEffect> mapWater_;
     std::unique_ptr<TSmallFairies> storyFairies_;   // the ending's, apart from the island's own
+
+    // ---- The level's small fairies and the find-flower levels' butterflies (MainFormDecor.cpp) ----
+public:
+    TInGameSmallFairies& InGameFairies() { return *inGameFairies_; }
+    TBounceDustEffect& InGameDust(int depth) { return *inGameDust_.at(static_cast<std::size_t>(depth - 1)); }
+    // The level's own: the island's stay as the player's purchases set them.
+    TElosButterflies& LevelButterflies() { return *levelButterflies_; }
+
+private:
+    void createLevelDecorations();
+    void loadLevelDecorationSizes();
+    void prepareLevelDecorations(int island, int level);
+    void drawInGameFairiesBack();
+    void drawInGameFairiesMiddle();
+    void drawInGameFairiesFront();
+    void drawLevelButterflies();
+    void tutorialShopOpened();   // Vevi's balloon gives way to the shop (MainFormTutorial.cpp)
+    std::unique_ptr<TInGameSmallFairies> inGameFairies_;
+    std::array<std::unique_ptr<TBounceDustEffect>, TInGameSmallFairies::kDepthCount> inGameDust_;   // one per depth
+    std::unique_ptr<TElosButterflies> levelButterflies_;
+    std::unique_ptr<TBounceDustEffect> storyDust_;   // off the ending's small fairies
 
     // ---- Vevi's tutorial and the first level's guided clicks (MainFormTutorial.cpp) ----
 public:

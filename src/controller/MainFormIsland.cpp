@@ -52,8 +52,6 @@ void TFormMain::wireIsland()
 void TFormMain::registerIslandResets(TLevelResetList& list)
 {
     list.Add("plant announcer", [this] { island_->Announcer.Reset(); }, [this] { return island_->Announcer.IsIdle(); });
-    list.Add("flower level butterflies", [this] { showFlowerLevelButterflies(0, goTargetFruits); },
-             [this] { return island_->FlowerLevelButterflies.Shown() == 0; });
 }
 
 void TFormMain::loadIslandImageSizes()
@@ -199,20 +197,6 @@ void TFormMain::switchIslandCreatures()
     island.Fairies.Visible = island.Shop.AnyOfTypeBought(eiSmallFairies);
 }
 
-// A find-flower level has butterflies of its own, pink on islands 2 to 4 and blue on 1, 4 and 5;
-// the island's, which only purchases switch, stay as they are.
-void TFormMain::showFlowerLevelButterflies(int island, TGameObjective objective)
-{
-    TElosButterflies& butterflies = island_->FlowerLevelButterflies;
-    const bool flowers = objective == goFindFlowers;
-    butterflies.PinkEnabled = flowers && island >= 2 && island <= 4;
-    butterflies.BlueEnabled = flowers && (island == 1 || island == 4 || island == 5);
-}
-
-void TFormMain::drawFlowerLevelButterflies()
-{
-    island_->FlowerLevelButterflies.Frame();
-}
 
 // ---- Level selection: the heroine beside the first level of the trail ----
 

@@ -19,7 +19,7 @@ const std::array<TFormMain::TLevelLayer, 25> TFormMain::levelLayers_ = {{
     {"pulse of the specials (stepped by the level board as its frame begins)", nullptr},
     {"money panel slide", &TFormMain::updateLevelMoneyPanel},
     {"island background", &TFormMain::drawLevelBackground},
-    {"bounce dust and small fairies, layer 1", nullptr},
+    {"bounce dust and small fairies, layer 1", &TFormMain::drawInGameFairiesBack},
     {"fairy dust and the fairy, behind the board", &TFormMain::drawFairyBackLayer},
     {"board", &TFormMain::drawBoardLayer},
     {"locker filler, lost board, shuffle-away, lockers-away, opening lockers (with the board)", nullptr},
@@ -30,12 +30,12 @@ const std::array<TFormMain::TLevelLayer, 25> TFormMain::levelLayers_ = {{
     {"fairy dust and the fairy, in front", &TFormMain::drawFairyFrontLayer},
     {"board effects, pests, locker frames", &TFormMain::drawBoardEffectsLayer},
     {"main comment, island butterflies, second comment", &TFormMain::drawCommentsLayer},
-    {"bounce dust and small fairies, layer 2", nullptr},
+    {"bounce dust and small fairies, layer 2", &TFormMain::drawInGameFairiesMiddle},
     {"money effect, combos", &TFormMain::drawMoneyEffectsLayer},
     {"level timer, tube bubbles, absorbed energy", &TFormMain::drawTimerLayer},
     {"side panel", &TFormMain::drawSidePanelLayer},
     {"money panel", &TFormMain::drawLevelMoneyLayer},
-    {"bounce dust and small fairies, layer 3", nullptr},
+    {"bounce dust and small fairies, layer 3", &TFormMain::drawInGameFairiesFront},
     {"tool in hand", &TFormMain::drawToolInHandLayer},
     {"flowing tool icons", &TFormMain::drawFlowingToolsLayer},
     {"pause sign", &TFormMain::drawPauseSign},
@@ -97,7 +97,7 @@ void TFormMain::drawBoardEffectsLayer()
 void TFormMain::drawCommentsLayer()
 {
     comment_->Frame();
-    drawFlowerLevelButterflies();
+    drawLevelButterflies();
     level_->SecondComment.Frame();
 }
 

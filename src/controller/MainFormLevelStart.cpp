@@ -48,9 +48,9 @@ bool TFormMain::StartLevel(int island, int level)
 
     resetLevelObjects();
     prepareLevel(island, level);
-    showFlowerLevelButterflies(island, levelRecord_.Objective);
     TLevelObjects& objects = *level_;
     levelHelpersPrepare(island, level);
+    prepareLevelDecorations(island, level);
     objects.Combos.MoneyPerFruitCombo = TLevelScoring::ComboMoneyForIsland(island);
 
     // The board shows once the lockers have dropped in, from the record already read.

@@ -84,6 +84,7 @@ void TFormMain::openShop()
         panel->Hide();
     generalShine_->Stop();
     closeHeroineBalloon();
+    tutorialShopOpened();
     island.ShopWindow.Show();
 }
 

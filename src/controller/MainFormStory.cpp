@@ -21,6 +21,10 @@ void TFormMain::createStory()
     comicStrips_ = std::make_unique<TComicStrips>(images_);
     storyFairies_ = std::make_unique<TSmallFairies>(images_);
     storyFairies_->Visible = false;
+    storyDust_ = std::make_unique<TBounceDustEffect>(images_);
+    storyDust_->AdjustX = 0;   // the fairies give the puff's foot itself
+    storyDust_->AdjustY = 0;
+    storyFairies_->OnDustEffectRequest = [this](TSmallFairies&, int x, int y) { storyDust_->Start(x, y); };
     TNarrationText& narration = *(storyNarration_ = std::make_unique<TNarrationText>(images_));
     narration.FontKind = fkBlackadder;
     narration.VertSpace = kNarrationVertSpace;
@@ -54,6 +58,7 @@ void TFormMain::loadStorySizes()
 {
     storySkip_->LoadSize();
     storyDone_->LoadSize();
+    storyDust_->LoadSizes();
 }
 
 void TFormMain::startStory(int strip)
@@ -74,6 +79,7 @@ void TFormMain::enterStoryObjects(TGameSceneValues oldScene)
     storyDone_->Release();
     storyDone_->Visible = false;
     storyFairies_->Visible = false;
+    storyDust_->Reset();
     // The ending has no skip: its panel slides in with its last words.
     storySkip_->Visible = strip < kComicStripCount;
     if (!storySkip_->Visible) panels_.CornerRight.Reset();
@@ -118,6 +124,7 @@ void TFormMain::storyFrame()
     }
     if (comicStrips_->LastPicture()) {
         screenDust_->Frame();
+        storyDust_->Frame();
         storySmallFairiesFrame();
     }
 }

@@ -273,6 +273,8 @@ void TFormMain::tutorialIslandEntered()
     tutorial_->ShowIslandEntry(0);
 }
 
+void TFormMain::tutorialShopOpened() { tutorial_->Close(); }
+
 void TFormMain::tutorialShopClosed()
 {
     tutorial_->Visible = true;

@@ -1,6 +1,7 @@
 // Bubbles that rise through the shuffle button's liquid and burst at its surface.
 #pragma once
 
+#include "RisingBubbles.h"
 #include "board/GeneralDataClass.h"
 
 #include <array>
@@ -32,14 +33,7 @@ public:
     int ActiveCount() const;
 
 private:
-    struct TBubble {
-        bool Active = false;
-        double X = 0, Y = 0, Speed = 0, Wobble = 0;
-        float Size = 0;
-        int Burst = 0;   // ms since it reached the surface; 0 while rising
-    };
     TOmegaImageList& images_;
-    std::array<TBubble, 16> bubbles_{};
-    std::size_t next_ = 0;
+    TRisingBubbles bubbles_{16, {0.25, 1.5, 200}};
     int timer_ = 0;
 };

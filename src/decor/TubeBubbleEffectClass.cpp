@@ -31,29 +31,20 @@ void TTubeBubbleEffect::LoadSizes()
 
 void TTubeBubbleEffect::Reset()
 {
-    for (TBubble& bubble : bubbles_) bubble.Active = false;
+    bubbles_.Reset();
     sinceBubble_ = 0;
     surfaceWave_ = 0;
 }
 
-int TTubeBubbleEffect::ActiveCount() const
-{
-    return static_cast<int>(std::count_if(bubbles_.begin(), bubbles_.end(), [](const TBubble& b) { return b.Active; }));
-}
+int TTubeBubbleEffect::ActiveCount() const { return bubbles_.ActiveCount(); }
 
 void TTubeBubbleEffect::spawn(int left, int width, int bottom, int liquidHeight)
 {
-    TBubble& bubble = bubbles_[next_];
-    next_ = (next_ + 1) % bubbles_.size();
-    if (bubble.Active) return;   // the oldest still rises: this one is left out
-    bubble.Active = true;
-    bubble.Size = static_cast<float>(4 + LooksRandom(6));
-    bubble.X = left + bubble.Size / 2 + 2 + LooksRandom(std::max(1, width - static_cast<int>(bubble.Size) - 4));
-    bubble.Y = bottom - 2;
+    const float size = static_cast<float>(4 + LooksRandom(6));
+    const double x = left + size / 2 + 2 + LooksRandom(std::max(1, width - static_cast<int>(size) - 4));
     const double frames = std::max(1, MinFloatTime / FrameTime);
-    bubble.Speed = std::max(0.6, liquidHeight / frames) * (0.8 + 0.1 * LooksRandom(5));
-    bubble.Wobble = LooksRandom(628) / 100.0;
-    bubble.Burst = 0;
+    const double speed = std::max(0.6, liquidHeight / frames) * (0.8 + 0.1 * LooksRandom(5));
+    bubbles_.Spawn(x, bottom - 2, size, speed);
 }
 
 void TTubeBubbleEffect::Frame()
@@ -75,30 +66,9 @@ void TTubeBubbleEffect::Frame()
         if (liquid > 16 && width > 8) spawn(pos.X, width, bottom, liquid);
     }
 
-    TImageListItem* bubbleImage = images_.Find(Img("TubeBubble"));
-    for (TBubble& bubble : bubbles_) {
-        if (!bubble.Active) continue;
-        if (bubble.Burst == 0) {
-            bubble.Y -= bubble.Speed;
-            bubble.Wobble += 0.3;
-            if (bubble.Y <= surface + bubble.Size / 2) {
-                bubble.Y = surface + bubble.Size / 2;
-                bubble.Burst = FrameTime;
-            }
-        } else if ((bubble.Burst += FrameTime) >= BurstTime) {
-            bubble.Active = false;
-        }
-        // The liquid sank below it, or the tube went away.
-        if (bubble.Y > bottom || liquid <= 0) bubble.Active = false;
-        if (!bubble.Active || !bubbleImage) continue;
-        const float grow = bubble.Burst == 0 ? 1.0f : 1.0f + static_cast<float>(bubble.Burst) / BurstTime;
-        const float size = bubble.Size * grow;
-        const int alpha = bubble.Burst == 0 ? 190 : 190 - 190 * bubble.Burst / BurstTime;
-        bubbleImage->DrawColor(static_cast<int>(std::lround(bubble.X + std::sin(bubble.Wobble) - size / 2)),
-                               static_cast<int>(std::lround(bubble.Y - size / 2)), 0, 0, 0,
-                               size / static_cast<float>(OrigBubbleWidth), size / static_cast<float>(OrigBubbleHeight),
-                               255, 255, 255, alpha, bubble.Burst == 0 ? 0 : 1, 2);
-    }
+    // The liquid sank below a bubble, or the tube went away.
+    bubbles_.Frame(images_.Find(Img("TubeBubble")), surface, bottom, liquid <= 0, BurstTime, OrigBubbleWidth,
+                   OrigBubbleHeight);
 
     if (height <= 0) return;
     if (liquid > 0) {

@@ -3,6 +3,7 @@
 // faster the less time is left.
 #pragma once
 
+#include "RisingBubbles.h"
 #include "board/GeneralDataClass.h"
 
 #include <array>
@@ -36,17 +37,10 @@ public:
     int ActiveCount() const;
 
 private:
-    struct TBubble {
-        bool Active = false;
-        double X = 0, Y = 0, Speed = 0, Wobble = 0;
-        float Size = 0;
-        int Burst = 0;   // ms since it reached the surface; 0 while rising
-    };
     void spawn(int left, int width, int bottom, int liquidHeight);
 
     TOmegaImageList& images_;
-    std::array<TBubble, 24> bubbles_{};
-    std::size_t next_ = 0;
+    TRisingBubbles bubbles_{24, {0.3, 1.0, 190}};
     int sinceBubble_ = 0;   // ms
     int surfaceWave_ = 0;   // frames
 };

@@ -61,21 +61,13 @@ const char* CommentOn(TElowaIslandItemType type)
 namespace {
 
 constexpr int kTextAtX = 101, kTextAtY = 45;
-constexpr int kLineHeight = 19;
+constexpr int kLineHeight = kBalloonLineHeight;
 
 }  // namespace
 
 TElowaBalloon::TElowaBalloon(TOmegaImageList& images) : images_(images), narration_(images)
 {
-    narration_.FontKind = fkComic;
-    narration_.VertSpace = kLineHeight;
-    narration_.HorzSpaceAdd = 0;
-    narration_.CapsAdj = 5;
-    narration_.StartingAlpha = 30;
-    narration_.AlphaStep = 12;
-    narration_.MaxAlpha = BalloonMaxAlpha;
-    narration_.AlphaUpdateRepeat = 1;
-    narration_.VanishingAlphaStep = BalloonAlphaDec;
+    SetUpBalloonWriting(narration_, BalloonMaxAlpha, BalloonAlphaDec);
     popper_.MaxRatio = 1.1f;
     popper_.UpStep = 0.022f;
     popper_.DownStep = 0.02f;

@@ -233,6 +233,11 @@ void TComicStrips::draw()
     }
 }
 
+void TComicStrips::SkipNarrationClock(int ms)
+{
+    if (active_ && ms > 0) timeSinceStart_ += ms;
+}
+
 void TComicStrips::narrationStep()
 {
     timeSinceStart_ += FrameTime;

@@ -30,6 +30,9 @@ public:
     void StartStrip(int strip);   // 1..6; others are ignored
     void Reset();                 // inactive, back to the strip's first picture
     void Frame();                 // advances and draws, once per frame
+    // Moves the narration clock on by `ms` without a frame, so that tests and tools can jump
+    // into a strip; whatever narrations that makes due still start one per frame.
+    void SkipNarrationClock(int ms);
 
     static int PictureCountOf(int strip);   // 8, 6, 6, 10, 6, 11; 0 outside 1..6
     static std::string PictureName(int strip, int picture);   // "Story3-04"

@@ -99,3 +99,16 @@ void TNarrationText::paint()
         }
     }
 }
+
+void SetUpBalloonWriting(TNarrationText& text, int maxAlpha, int vanishingAlphaStep)
+{
+    text.FontKind = fkComic;
+    text.VertSpace = kBalloonLineHeight;
+    text.HorzSpaceAdd = 0;
+    text.CapsAdj = 5;
+    text.StartingAlpha = 30;
+    text.AlphaStep = 12;
+    text.MaxAlpha = maxAlpha;
+    text.AlphaUpdateRepeat = 1;
+    text.VanishingAlphaStep = vanishingAlphaStep;
+}

@@ -67,3 +67,8 @@ private:
     int cursorIndex_ = 0;
     bool vanishing_ = false;
 };
+
+// The writing of the speech balloons, Vevi's and the heroine's: the comic font in lines of
+// kBalloonLineHeight, each letter fading in from faint, the whole vanishing as its balloon fades.
+constexpr int kBalloonLineHeight = 19;
+void SetUpBalloonWriting(TNarrationText& text, int maxAlpha, int vanishingAlphaStep);

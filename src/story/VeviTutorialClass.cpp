@@ -80,15 +80,7 @@ TVeviTutorial::TVeviTutorial(TOmegaImageList& images)
     : images_(images)
     , narration_(images)
 {
-    narration_.FontKind = fkComic;
-    narration_.VertSpace = 19;
-    narration_.HorzSpaceAdd = 0;
-    narration_.CapsAdj = 5;
-    narration_.StartingAlpha = 30;
-    narration_.AlphaStep = 12;
-    narration_.MaxAlpha = BalloonMaxAlpha;
-    narration_.AlphaUpdateRepeat = 1;
-    narration_.VanishingAlphaStep = BalloonAlphaDec;
+    SetUpBalloonWriting(narration_, BalloonMaxAlpha, BalloonAlphaDec);
 }
 
 void TVeviTutorial::LoadLayout()

@@ -233,30 +233,6 @@ TEST_F(IslandFlow, AListOfTwoOrFewerItemsCannotScroll)
     }
 }
 
-TEST_F(IslandFlow, AFlowerLevelsButterfliesLeaveTheIslandsOwnAlone)
-{
-    // Island 2's flower levels bring pink butterflies; she has bought only the blue ones.
-    WriteLevel(LevelFileName(installation + "/Levels/", 2, 1), FixtureLevel(goFindFlowers, 100));
-    TPlayerRecord record = FixturePlayerRecord(rmNo);
-    record.Shop[3][0] = {true, true};
-    for (bool& shown : record.IncentiveShown[1]) shown = true;
-    StartOnMenu(record);
-    ASSERT_TRUE(form->StartLevel(2, 1)) << (messages.empty() ? "" : messages.back());
-    InMainGame();
-    EXPECT_TRUE(Island().FlowerLevelButterflies.PinkEnabled);
-    EXPECT_FALSE(Island().FlowerLevelButterflies.BlueEnabled);
-    EXPECT_FALSE(Island().Butterflies.PinkEnabled);
-    EXPECT_TRUE(Island().Butterflies.BlueEnabled);
-
-    // Won and its result seen: the island's own are still the bought ones.
-    ReachTheObjective();
-    ASSERT_GT(RunUntil([&] { return Level().ResultWindow.Phase() == TGameMenuWindow::TPhase::Shown; }), 0);
-    Click(Level().ResultOK);
-    Frames(300);
-    EXPECT_FALSE(Island().Butterflies.PinkEnabled);
-    EXPECT_TRUE(Island().Butterflies.BlueEnabled);
-}
-
 // The first level won, its castle stone announced; on her bare island she buys it on the castle
 // tab; it glows into place, the tube fills, she reacts; the menu then shows the castle.
 TEST_F(IslandFlow, TheFirstCastleStoneFromTheWonLevelToTheMenu)

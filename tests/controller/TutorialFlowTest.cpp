@@ -8,6 +8,7 @@
 #include "ui/GameCursor.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -19,7 +20,14 @@ namespace {
 
 constexpr int kFirstLevel = 1, kSpiderLevel = 4;   // the first island's, as shipped
 // Deals of the first level played through the whole game; the board alone takes thousands.
+// A long run asks for more with VERDALUNE_GUIDED_SEEDS.
 constexpr int kGuidedSeeds = 12;
+
+int guidedSeeds()
+{
+    const char* asked = std::getenv("VERDALUNE_GUIDED_SEEDS");
+    return asked ? std::max(1, std::atoi(asked)) : kGuidedSeeds;
+}
 
 TPoint centre(TPoint tile)
 {
@@ -69,7 +77,8 @@ public:
 
 TEST_F(TutorialFlow, TheFirstLevelLeadsTheEightClicksThroughTheGateToFourMatchingSwaps)
 {
-    for (int seed = 1; seed <= kGuidedSeeds; ++seed) {
+    const int seeds = guidedSeeds();
+    for (int seed = 1; seed <= seeds; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         SetRandomClock([seed] { return static_cast<std::uint64_t>(seed) * 2654435761u + 7; });
         form.reset();
@@ -341,5 +350,52 @@ TEST_F(TutorialFlow, TheHintOfferComesWithTheFairyAndItsCloseButtonReachesOnlyTh
     EXPECT_EQ(Tutorial().Left, static_cast<int>(fairy.TargetX()) - 194);
     EXPECT_EQ(Tutorial().BottomBalloonPointerPos, static_cast<int>(fairy.TargetY()) + 47);
 }
+
+TEST_F(TutorialFlow, TheIslandAndShopLessonsComeOnTheirFirstVisitOnlyAndStayWithThePlayer)
+{
+    StartOnMenu(Learner());
+    const auto toIsland = [&] {
+        form->EntryPoints.EnterElowaIsland();
+        WaitForScene(gsElowaIsland);
+        Frames(60);   // the panels are in
+    };
+    TIslandScene& island = form->Island();
+    const auto throughTheShop = [&] {
+        Click(island.ShopButton);
+        ASSERT_EQ(form->Scene(), gsShopItems);
+        ASSERT_GT(RunUntil([&] { return island.ShopWindow.Phase() == TGameMenuWindow::TPhase::Shown; }), 0);
+        EXPECT_GT(RunUntil([&] { return !Tutorial().IsDisplaying(); }, 120), 0) << "the shop sends the balloon away";
+        Click(island.Done);
+        WaitForScene(gsElowaIsland);
+    };
+    toIsland();
+    EXPECT_TRUE(Tutorial().IsDisplaying());
+    EXPECT_EQ(Tutorial().Entry(), kIslandEntry);
+    throughTheShop();
+    EXPECT_TRUE(Tutorial().IsDisplaying());
+    EXPECT_EQ(Tutorial().Entry(), kMoneyEntry);
+
+    // The second visit, and the second look at the shop, without a word.
+    Tutorial().Close();
+    ASSERT_GT(RunUntil([&] { return !Tutorial().IsDisplaying(); }), 0);
+    form->MouseMove(0, 0);
+    Click(island.Play);
+    WaitForScene(gsMap);
+    toIsland();
+    EXPECT_FALSE(Tutorial().IsDisplaying());
+    throughTheShop();
+    EXPECT_FALSE(Tutorial().IsDisplaying());
+
+    // Saved with her, and loaded with her: the next game on the island is silent too.
+    form->FormClose();
+    const TPlayerRecord saved = DecodePlayerRecord(SavedFile("ANNA.sav"), NewPlayerRecord());
+    EXPECT_TRUE(saved.IslandLessonGiven);
+    EXPECT_TRUE(saved.ShopLessonGiven);
+    form.reset();
+    StartOnMenu(saved);
+    toIsland();
+    EXPECT_FALSE(Tutorial().IsDisplaying());
+}
+
 
 }  // namespace

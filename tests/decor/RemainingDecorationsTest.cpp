@@ -1,7 +1,8 @@
-// The tube's bubbles, the flower butterflies, Vevi's flight with its scoring dust and the
-// sea's glints: each starts where it is told, draws where it should, is idle after a reset,
+// The tube's bubbles, the flower butterflies, Vevi's flight with its scoring dust, the sea's
+// glints and the small fairies of a level: each starts where it is told, draws where it should, is idle after a reset,
 // draws nothing while hidden, and keeps sound sizes when its image is missing.
 #include "decor/FlowerButterfliesClass.h"
+#include "decor/InGameSmallFairiesClass.h"
 #include "decor/MapWaterEffectClass.h"
 #include "decor/ScoringDustClass.h"
 #include "decor/TubeBubbleEffectClass.h"
@@ -23,7 +24,7 @@ void addImages(TOmegaImageList& images)
 {
     for (std::string_view name : {Img("TubeBubble"), Img("TubeTimerSurface"), Img("LittleStars"),
                                   Img("VeviScoring"), Img("FlowerButterfly1"), Img("FlowerButterfly2"),
-                                  Img("FlowerButterfly3"), Img("MapWaterGlints")}) {
+                                  Img("FlowerButterfly3"), Img("MapWaterGlints"), Img("InGameSmallFairy")}) {
         const TImageRow& row = *FindImageRow(name);
         images.Add(std::string(name),
                    MakePixels(row.Columns * row.TileWidth, row.Rows * row.TileHeight,
@@ -64,6 +65,7 @@ protected:
     TVeviScoring vevi{h.Images};
     TFlowerButterflies butterflies{h.Images};
     TMapWaterEffect water{h.Images};
+    TInGameSmallFairies fairies{h.Images};
 };
 
 TEST_F(RemainingDecorations, EachIsIdleAfterResetDrawsNothingHiddenAndKeepsItsSizesWithoutItsImage)
@@ -92,6 +94,10 @@ TEST_F(RemainingDecorations, EachIsIdleAfterResetDrawsNothingHiddenAndKeepsItsSi
         {"sea glints", [&] { for (int i = 0; i < 60; ++i) water.Frame(); }, [&] { water.Frame(); },
          [&] { water.Reset(); }, [&] { return water.ShiningCount() == 0; }, &water.Visible,
          [&] { return water.OrigGlintWidth > 0 && water.OrigGlintHeight > 0; }},
+        {"in-game small fairies", [&] { fairies.Start(3); for (int i = 0; i < 60; ++i) fairies.Frame(1); },
+         [&] { for (int layer = 1; layer <= 3; ++layer) fairies.Frame(layer); }, [&] { fairies.Reset(); },
+         [&] { return fairies.ActiveCount() == 0; }, &fairies.Visible,
+         [&] { return fairies.OrigFairyWidth > 0 && fairies.OrigFairyHeight > 0; }},
     };
     for (const Member& m : members) {
         SCOPED_TRACE(m.name);
@@ -116,9 +122,10 @@ TEST_F(RemainingDecorations, EachIsIdleAfterResetDrawsNothingHiddenAndKeepsItsSi
     TVeviScoring bareVevi(bare.Images);
     TFlowerButterflies bareButterflies(bare.Images);
     TMapWaterEffect bareWater(bare.Images);
+    TInGameSmallFairies bareFairies(bare.Images);
     for (auto load : std::initializer_list<std::function<void()>>{
              [&] { bareTube.LoadSizes(); }, [&] { bareDust.LoadSizes(); }, [&] { bareVevi.LoadSizes(); },
-             [&] { bareButterflies.LoadSizes(); }, [&] { bareWater.LoadSizes(); }})
+             [&] { bareButterflies.LoadSizes(); }, [&] { bareWater.LoadSizes(); }, [&] { bareFairies.LoadSizes(); }})
         load();
     EXPECT_EQ(bareTube.OrigSurfaceWidth, 26);
     EXPECT_EQ(bareTube.OrigBubbleHeight, 18);
@@ -126,6 +133,7 @@ TEST_F(RemainingDecorations, EachIsIdleAfterResetDrawsNothingHiddenAndKeepsItsSi
     EXPECT_EQ(bareVevi.OrigWidth, 64);
     EXPECT_EQ(bareButterflies.OrigHeight, 32);
     EXPECT_EQ(bareWater.OrigGlintWidth, 40);
+    EXPECT_EQ(bareFairies.OrigFairyHeight, 32);
     bareTube.Frame();   // unwired and without images: nothing to do, nothing to fail
     bareVevi.Start(0, 0, 100, 100);
     bareVevi.Frame();
@@ -217,6 +225,74 @@ TEST_F(RemainingDecorations, SeaGlintsComeAndGoAFewAtATime)
         for (int x = 0; x < 800; x += 2) brightest = std::max(brightest, static_cast<int>(h.Pixel(x, y).R));
     EXPECT_GT(brightest, 0);
     EXPECT_LE(brightest, 62);
+}
+
+TEST_F(RemainingDecorations, SmallFairiesArriveOneByOneAndFlyAtTheirDepth)
+{
+    fairies.AddingFairyInterval = 300;   // ten frames
+    fairies.Start(5);
+    EXPECT_EQ(fairies.Expected(), TInGameSmallFairies::kMaxFairies) << "three at most";
+    std::vector<int> flying;
+    for (int i = 0; i < 40; ++i) {
+        fairies.Frame(1);
+        flying.push_back(fairies.ActiveCount());
+    }
+    EXPECT_EQ(flying[0], 1) << "the first at once";
+    EXPECT_EQ(flying[9], 2);
+    EXPECT_EQ(flying[19], 3);
+    EXPECT_EQ(flying[39], 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_GE(fairies.DepthOf(i), 1);
+        EXPECT_LE(fairies.DepthOf(i), 3);
+    }
+
+    // All at the middle depth: the back and front layers draw none of them.
+    fairies.Reset();
+    fairies.UseDimension = false;
+    fairies.AddingFairyInterval = 0;
+    fairies.Start(3);
+    for (int i = 0; i < 200; ++i) fairies.Frame(1);   // well inside the screen by now
+    EXPECT_EQ(fairies.ActiveCount(), 3) << "all at once without an interval";
+    h.BeginFrame();
+    fairies.Frame(1);
+    fairies.Frame(3);
+    EXPECT_EQ(litPixels(h, 0, 0, 800, 600), 0);
+    fairies.Frame(2);
+    EXPECT_GT(litPixels(h, 0, 0, 800, 600), 0);
+    for (int i = 0; i < 3; ++i) {
+        const TPoint at = fairies.PositionOf(i);
+        EXPECT_GE(at.X, 0);
+        EXPECT_LE(at.X, 800);
+        EXPECT_GE(at.Y, 40);
+        EXPECT_LE(at.Y, 540);
+    }
+}
+
+TEST_F(RemainingDecorations, SmallFairiesShedDustEverySecondWingBeatWhileFlying)
+{
+    struct Puff {
+        int x, y;
+        TMoveDir dir;
+        int depth;
+    };
+    std::vector<Puff> puffs;   // checked as they come
+    fairies.OnDustEffectRequest = [&](TInGameSmallFairies& sender, int x, int y, TMoveDir dir, int depth) {
+        EXPECT_EQ(depth, sender.DepthOf(0)) << "at her own depth";
+        EXPECT_NEAR(x, sender.PositionOf(0).X, 1);
+        EXPECT_GT(y, sender.PositionOf(0).Y) << "below her";
+        puffs.push_back({x, y, dir, depth});
+    };
+    fairies.Start(1);
+    fairies.MinMoveStepForDust = 0.5f;   // every heading of hers is at least this fast
+    for (int i = 0; i < 120; ++i) fairies.Frame(1);
+    // Six wing tiles a beat, a puff every second beat: ten in 120 frames, give or take the first.
+    EXPECT_GE(puffs.size(), 9u);
+    EXPECT_LE(puffs.size(), 10u);
+
+    puffs.clear();
+    fairies.MinMoveStepForDust = 100;   // too slow for dust
+    for (int i = 0; i < 120; ++i) fairies.Frame(1);
+    EXPECT_TRUE(puffs.empty());
 }
 
 }  // namespace

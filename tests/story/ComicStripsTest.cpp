@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -135,6 +136,26 @@ TEST(ComicStrips, ResetStopsTheStripAndAStripOutsideTheSixIsIgnored)
     strips.OnStartNarration = [&](TComicStrips&, std::string_view) { ++started; };
     for (int frame = 0; frame < 200; ++frame) strips.Frame();
     EXPECT_EQ(started, 0) << "an inactive strip tells nothing";
+}
+
+TEST(ComicStrips, NarrationsDueTogetherStartOnSuccessiveFrames)
+{
+    THeadless h;
+    TComicStrips strips(h.Images);
+    std::vector<std::pair<int, std::string>> started;
+    int frame = 0;
+    strips.OnStartNarration = [&](TComicStrips&, std::string_view text) { started.emplace_back(frame, text); };
+    strips.StartStrip(1);
+    strips.Frame();
+    // Past the first three narrations' start times at once.
+    strips.SkipNarrationClock(TComicStrips::NarrationStart(1, 3));
+    for (frame = 1; frame <= 4; ++frame) strips.Frame();
+    ASSERT_EQ(started.size(), 3u);
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_EQ(started[static_cast<std::size_t>(k - 1)].first, k) << "one a frame, in order";
+        EXPECT_EQ(started[static_cast<std::size_t>(k - 1)].second, StoryNarration(1, k));
+    }
+    EXPECT_EQ(strips.Narration(), 3);
 }
 
 // Pictures sit between the black bands; the ending fills the screen without them. (The

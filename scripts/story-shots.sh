@@ -1,0 +1,167 @@
+#!/usr/bin/env bash
+# Pictures of the real game in a virtual X display for a look at the story and Vevi's lessons:
+# the opening strip with its narration, the first level guided by the arrow with lessons 1 to
+# 3, the heroine's island with its lesson on the first visit, and a level of the first island
+# with its small fairy and a lesson with an icon. Two fresh games are played by input scripts;
+# each picture is taken a given time after the game has entered a scene.
+#
+# Usage: scripts/story-shots.sh BUILD_DIR OUTPUT_DIR
+#   BUILD_DIR holds verdalune and its Images/, Sounds/, Music/ and Levels/
+set -euo pipefail
+
+(($# == 2)) || { sed -n '/^# Usage:/,/^[^#]/p' "$0" | sed -e '/^[^#]/d' -e 's/^# \{0,1\}//' >&2; exit 2; }
+build=$(cd "$1" && pwd)
+mkdir -p "$2"
+out=$(cd "$2" && pwd)
+
+work=$(mktemp -d)
+xvfb=""
+cleanup() {
+  [[ -n "$xvfb" ]] && { kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; }
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+[[ -s "$work/display" ]] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+export DISPLAY=":$(head -1 "$work/display")"
+
+# shoot SCRIPT SHOT...: plays the script into a fresh game. A shot SCENE:SECONDS:NAME waits for
+# the game's next entry into SCENE and saves the screen SECONDS later as NAME.png; +:SECONDS:NAME
+# is taken SECONDS after the shot before it.
+shoot() {
+  local script=$1
+  shift
+  local saves="$work/saves-$RANDOM" log="$work/scenes-$RANDOM"
+  mkdir -p "$saves"
+  : >"$log"
+  XDG_DATA_HOME=$saves HOME=$saves SDL_AUDIODRIVER=dummy \
+    VERDALUNE_INPUT_SCRIPT=$script VERDALUNE_SCENE_LOG=$log "$build/verdalune" >"$work/game.log" 2>&1 &
+  local game=$! shot scene delay name seen=0 at
+  for shot in "$@"; do
+    IFS=: read -r scene delay name <<<"$shot"
+    if [[ "$scene" != "+" ]]; then
+      until at=$(tail -n +"$((seen + 1))" "$log" | grep -nx "$scene" | head -1 | cut -d: -f1) && [[ -n "$at" ]]; do
+        kill -0 "$game" 2>/dev/null || { echo "the game ended before $scene:" >&2; cat "$work/game.log" >&2; return 1; }
+        sleep 0.05
+      done
+      seen=$((seen + at))
+    fi
+    sleep "$delay"
+    import -window root "$out/$name.png"
+    echo "$name.png"
+  done
+  wait "$game" || { echo "the game ended badly:" >&2; cat "$work/game.log" >&2; return 1; }
+}
+
+# A new player: the opening strip, skipped on its third picture; the first level, its arrow
+# and lessons 1 to 3 as the pointed tiles are clicked (tile (X, Y) at 215 + 46 X - 23,
+# 90 + 46 Y - 23).
+cat >"$work/guided.walk" <<'WALK'
+scene gsSplash 120
+click 400 300 until gsAddInitialPlayer 180
+frames 50
+text Anna
+frames 5
+key Return
+scene gsMenu 60
+frames 60
+click 698 237
+scene gsConfirmWindow 30
+frames 45
+click 461 345
+scene gsStory 60
+frames 500
+move 742 553
+frames 5
+click 742 553
+scene gsMap 60
+frames 60
+click 742 553
+scene gsNewIncentive 60
+frames 60
+click 439 408
+scene gsObjectiveInfo 60
+frames 50
+click 400 300
+scene gsMainGame 60
+frames 120
+move 422 251
+frames 3
+click 422 251
+frames 60
+move 422 297
+frames 3
+click 422 297
+frames 120
+move 376 297
+frames 3
+click 376 297
+frames 60
+move 376 251
+frames 3
+click 376 251
+frames 120
+close
+scene gsConfirmWindow 30
+frames 45
+click 338 345
+WALK
+shoot "$work/guided.walk" gsStory:3:Strip1-narration1 +:6:Strip1-narration3 gsMainGame:3:Guided-entry1 +:8:Guided-entry2 \
+  +:8:Guided-entry3
+
+# All levels open: the heroine's island on the first visit, then the first island's fourth
+# level with its small fairy and the spiders' lesson.
+cat >"$work/island.walk" <<'WALK'
+scene gsSplash 120
+click 400 300 until gsAddInitialPlayer 180
+frames 50
+text FINISHED ROUTE
+frames 5
+key Return
+frames 5
+text Anna
+frames 5
+key Return
+scene gsMenu 60
+frames 60
+click 698 237
+scene gsConfirmWindow 30
+frames 45
+click 461 345
+scene gsStory 60
+frames 60
+move 742 553
+frames 5
+click 742 553
+scene gsMap 60
+frames 60
+click 401 343
+frames 10
+click 742 553
+scene gsElowaIsland 60
+frames 200
+click 742 553
+scene gsMap 60
+frames 60
+click 266 394
+frames 10
+click 742 553
+scene gsLevelSel 60
+frames 60
+click 301 523
+frames 10
+click 742 553
+scene gsObjectiveInfo 60
+frames 50
+click 400 300
+scene gsMainGame 60
+frames 600
+close
+scene gsConfirmWindow 30
+frames 45
+click 338 345
+WALK
+shoot "$work/island.walk" gsElowaIsland:3:Island-entry17 gsMainGame:4:Level1-04-fairy +:6:Level1-04-later
