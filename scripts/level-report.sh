@@ -6,23 +6,24 @@
 #                                 typical and best medal, the goals it meets, and a summary
 #   <out>/levels-report.png       the difficulty along the levels
 #   <out>/Levels_All.png          the contact sheet of every board
-#   scripts/level-report.sh [--seeds N] [--jobs J] [--strategy greedy|casual|random]
+#   scripts/level-report.sh [--seeds N] [--first-seed S] [--jobs J] [--strategy greedy|casual|random]
 #                           [--levels LIST] [--tools N] [--build DIR] [--out DIR]
 # Difficulty is the median share of the clock used, a lost run counting as 1.25; the curve is
 # smooth when no level is harder than the next one of its island by more than 0.15.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seeds=8 jobs="$(nproc)" strategy=greedy levels=all tools=0 build=build/report out=""
+seeds=8 first_seed=1 jobs="$(nproc)" strategy=greedy levels=all tools=0 build=build/report out=""
 while (($#)); do
   case "$1" in
     --seeds) seeds="$2"; shift 2 ;;
+    --first-seed) first_seed="$2"; shift 2 ;;
     --jobs) jobs="$2"; shift 2 ;;
     --strategy) strategy="$2"; shift 2 ;;
     --levels) levels="$2"; shift 2 ;;
     --tools) tools="$2"; shift 2 ;;
     --build) build="$2"; shift 2 ;;
     --out) out="$2"; shift 2 ;;
-    *) echo "usage: $0 [--seeds N] [--jobs J] [--strategy S] [--levels LIST] [--tools N] [--build DIR] [--out DIR]" >&2
+    *) echo "usage: $0 [--seeds N] [--first-seed S] [--jobs J] [--strategy S] [--levels LIST] [--tools N] [--build DIR] [--out DIR]" >&2
        exit 2 ;;
   esac
 done
@@ -39,7 +40,7 @@ cmake --build "$build" -j"$jobs" --target levelbot levelbot_report game_images g
 
 mkdir -p "$out"
 started=$(date +%s)
-"$build/tools/levelbot/levelbot" --data "$build" --levels "$levels" --seeds "$seeds" --strategy "$strategy" \
+"$build/tools/levelbot/levelbot" --data "$build" --levels "$levels" --seeds "$seeds" --first-seed "$first_seed" --strategy "$strategy" \
   --tools "$tools" --jobs "$jobs" >"$out/runs.csv"
 echo "played in $(( $(date +%s) - started )) s"
 "$build/tools/levelbot/levelbot_report" "$out/runs.csv" "$out/levels-report"

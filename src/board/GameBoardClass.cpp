@@ -49,6 +49,9 @@ void TGameBoard::ResetForLevel()
     regenState_.fill(0);
     poppedUni_.fill(TPoppedUni{});
     hammersWaiting_ = TSimpleObjectArray{};
+    // A bubble's colour wheel starts each level on its first colour, wherever the last level left it.
+    uniColor_ = 1;
+    uniTimer_ = 0;
 }
 
 void TGameBoard::LoadBoard(const TBoardData& data)

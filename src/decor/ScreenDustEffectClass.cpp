@@ -19,21 +19,21 @@ void TScreenDustEffect::LoadSizes()
 void TScreenDustEffect::place(Mote& mote)
 {
     const float limit = static_cast<float>(std::max(1, MoveStepSpeedLimit));
-    mote.X = static_cast<float>(Random(800));
-    mote.Y = static_cast<float>(Random(600));
-    mote.VX = (static_cast<float>(Random(21)) - 10) / 10 * limit / 8;
-    mote.VY = (static_cast<float>(Random(21)) - 10) / 10 * limit / 8 - 0.1f;
+    mote.X = static_cast<float>(LooksRandom(800));
+    mote.Y = static_cast<float>(LooksRandom(600));
+    mote.VX = (static_cast<float>(LooksRandom(21)) - 10) / 10 * limit / 8;
+    mote.VY = (static_cast<float>(LooksRandom(21)) - 10) / 10 * limit / 8 - 0.1f;
     mote.Alpha = static_cast<float>(StartingAlpha);
-    mote.AlphaStep = 1.0f + static_cast<float>(Random(3));
-    mote.Size = MinSize + Random(MaxSize - MinSize + 1);
-    mote.Kind = Random(std::max(1, MaxKind));
+    mote.AlphaStep = 1.0f + static_cast<float>(LooksRandom(3));
+    mote.Size = MinSize + LooksRandom(MaxSize - MinSize + 1);
+    mote.Kind = LooksRandom(std::max(1, MaxKind));
     mote.InUse = true;
 }
 
 void TScreenDustEffect::Frame()
 {
     if (!Visible) return;
-    const int brightest = MinAlpha + Random(std::max(1, MaxAlpha - MinAlpha));
+    const int brightest = MinAlpha + LooksRandom(std::max(1, MaxAlpha - MinAlpha));
     for (Mote& mote : motes_) {
         if (!mote.InUse) place(mote);
         mote.X += mote.VX;

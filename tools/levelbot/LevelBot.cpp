@@ -209,8 +209,9 @@ TFormMain& TLevelBot::Form()
 
 std::string TLevelBot::start(const TBotRun& run)
 {
-    // A game that has played a level carries more of it into the next than a level start
-    // resets, and a seed must play one way only: each run has a freshly started game.
+    // A level started straight from the last one's closing scene drops its crates while that
+    // scene still shows, so its play begins frames earlier than from the menu; a seed must
+    // play one way only, so each run has a freshly started game.
     if (rig_->used) rig_ = std::make_unique<TRig>(dataFolder_);
     rig_->used = true;
     TRig& rig = *rig_;
