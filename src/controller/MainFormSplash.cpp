@@ -66,6 +66,8 @@ void TFormMain::splashBulkLoad()
     loadLevelSizes();
     loadStorySizes();
     loadDecorationSizes();
+    // The heroine speaks on the menu long before her island is first entered.
+    loadIslandImageSizes();
 }
 
 void TFormMain::splashMouseDown(int, int, int)

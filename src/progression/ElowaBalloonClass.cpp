@@ -6,6 +6,7 @@
 #include "engine/SharedGameTypes.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ElowaSpeech {
 
@@ -113,6 +114,12 @@ void TElowaBalloon::LoadSizes()
         imageWidth_ = size.Width;
         imageHeight_ = size.Height;
     }
+}
+
+int TElowaBalloon::DrawnWidth() const
+{
+    const float scaleX = static_cast<float>(textWidth_ + BalloonWidthEdge) / imageWidth_;
+    return static_cast<int>(std::lround(scaleX * images_.TileSize(Img("ElowaBalloon")).Width));
 }
 
 void TElowaBalloon::showPending()

@@ -66,6 +66,9 @@ public:
     const std::string& LastText() const { return lastText_; }
     int Duration() const { return duration_; }
     int Alpha() const { return alpha_; }
+    // The width of the text's first line, and of the balloon around it as drawn at rest.
+    int TextWidth() const { return textWidth_; }
+    int DrawnWidth() const;
     int TargetAlpha() const { return target_; }
 
 private:

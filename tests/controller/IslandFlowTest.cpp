@@ -107,6 +107,17 @@ TEST_F(IslandFlow, AWonLevelAnnouncesItsPlantOnceAndTheWayGoesOn)
     EXPECT_FALSE(Island().Announcer.HasPlant(1, kPlainLevel));
 }
 
+// Her balloon is a main picture: on the menu, before her island was ever entered, it is drawn
+// as wide as her words and its edge, not scaled from a stand-in size.
+TEST_F(IslandFlow, HerBalloonOnTheMenuFitsHerWordsBeforeTheIslandWasEntered)
+{
+    AddPicture(installation, "ElowaBalloon", TRgba{250, 250, 250, 255});
+    StartOnMenu();
+    TElowaBalloon& balloon = Island().Balloon;
+    ASSERT_GT(RunUntil([&] { return !balloon.Pending() && balloon.Alpha() > 0; }), 0);
+    EXPECT_EQ(balloon.DrawnWidth(), balloon.TextWidth() + balloon.BalloonWidthEdge);
+}
+
 TEST_F(IslandFlow, TheShopOverTheIslandLoadsNothingAndKeepsTheMusic)
 {
     StartOnMenu(RecordWithCastleBase(5000));
