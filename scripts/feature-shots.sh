@@ -10,7 +10,7 @@
 #
 # Usage: scripts/feature-shots.sh BUILD_DIR OUTPUT_DIR [SET...]
 #   BUILD_DIR holds verdalune and its Images/, Sounds/, Music/ and Levels/
-#   SET: pests tools trophy bosses knockout bonus (all when none is named)
+#   SET: pests tools helpers trophy bosses knockout bonus letters (all when none is named)
 set -euo pipefail
 
 (($# >= 2)) || { sed -n '/^# Usage:/,/^[^#]/p' "$0" | sed -e '/^[^#]/d' -e 's/^# \{0,1\}//' >&2; exit 2; }
@@ -19,7 +19,7 @@ mkdir -p "$2"
 out=$(cd "$2" && pwd)
 shift 2
 sets=("$@")
-((${#sets[@]})) || sets=(pests tools trophy bosses knockout bonus)
+((${#sets[@]})) || sets=(pests tools helpers trophy bosses knockout bonus letters)
 
 "$(dirname "$0")/deps.sh" --screenshots
 
@@ -134,6 +134,32 @@ EOF
   case $level in 1-0[1-8]) printf 'scene gsNewIncentive 60\nframes 60\nclick 439 408\n' ;; esac
   printf 'scene gsObjectiveInfo 60\nframes 60\nclick 400 300\nscene gsMainGame 60\nframes 30\n'
 }
+# sweep PASSES: swaps of every pair of neighbouring tiles, row by row (PASSES rows) and then
+# column by column (cols): far more matches than random moves.
+sweep() {
+  local pass row column
+  for pass in "$@"; do
+    if [[ $pass == rows ]]; then
+      for row in 1 2 3 4 5 6 7 8 9 10; do for column in 1 2 3 4 5 6 7 8 9; do
+        printf 'click %d %d\nframes 4\nclick %d %d\nframes 24\n' $((192 + 46 * column)) $((67 + 46 * row)) \
+          $((238 + 46 * column)) $((67 + 46 * row))
+      done; done
+    else
+      for column in 1 2 3 4 5 6 7 8 9 10; do for row in 1 2 3 4 5 6 7 8 9; do
+        printf 'click %d %d\nframes 4\nclick %d %d\nframes 24\n' $((192 + 46 * column)) $((67 + 46 * row)) \
+          $((192 + 46 * column)) $((113 + 46 * row))
+      done; done
+    fi
+  done
+}
+# over_tiles: a click on every tile, slowly: a tool in hand finds its crate or web.
+over_tiles() {
+  local row column
+  for row in 1 2 3 4 5 6 7 8 9 10; do for column in 1 2 3 4 5 6 7 8 9 10; do
+    printf 'move %d %d\nframes 6\nclick %d %d\nframes 6\n' $((192 + 46 * column)) $((67 + 46 * row)) \
+      $((192 + 46 * column)) $((67 + 46 * row))
+  done; done
+}
 # random_moves SEED COUNT: swaps of neighbouring tiles on the board, one every half second.
 random_moves() {
   python3 - "$1" "$2" <<'PY'
@@ -176,6 +202,24 @@ for set in "${sets[@]}"; do
     { to_level 1-08 "FINISHED ROUTE"; random_moves 8 120; carry "56 300" "press 440 320"; } >"$work/aerosol.walk"
     # shellcheck disable=SC2046
     shoot "$work/tools" "$work/aerosol.walk" gsMainGame:70:Aerosol-70 $(burst Aerosol 3)
+    ;;
+  helpers)
+    # A level made for it in 1-08's slot (scripts/feature-levels/pests.toml): quick waves of
+    # spiders and worms, tools in every fourth crate, a small shuffle glass, a long clock. The
+    # sweep makes matches for a minute; then the key opens a crate, the broom sweeps webs, the
+    # aerosol sprays, the full glass calls the fairy's wand, and the sweep goes on.
+    make_install "$work/helpers"
+    mkdir -p "$work/levels/1"
+    cp "$(dirname "$0")/feature-levels/pests.toml" "$work/levels/1/08.toml"
+    (cd "$work" && "$build/tools/levelc/levelc" compile levels/1/08.toml "$work/helpers/Levels/1-08.qbl")
+    { to_level 1-08 "FINISHED ROUTE"; sweep rows cols
+      printf 'click 60 204\nframes 10\n'; over_tiles; printf 'click 100 560\nframes 30\n'
+      printf 'click 40 250\nframes 10\n'; over_tiles; printf 'click 100 560\nframes 30\n'
+      printf 'click 56 300\nframes 10\nmove 440 320\nframes 30\npress 440 320\nframes 120\nrelease 440 320\nframes 60\nclick 100 560\nframes 30\n'
+      printf 'click 80 405\nframes 200\n'
+      sweep rows cols rows cols; } >"$work/helpers.walk"
+    # shellcheck disable=SC2046
+    shoot "$work/helpers" "$work/helpers.walk" $(for i in $(seq -w 1 ${HELPER_SHOTS:-90}); do printf '%s ' "gsMainGame:${HELPER_EVERY:-4}:Helpers-$i"; done)
     ;;
   trophy)
     # Every level completed by the special name: its trophies are due after the next result,
@@ -223,6 +267,26 @@ for i in range(2200): print("click %d %d\nframes 1" % (random.randint(200, 700),
       printf 'scene gsStageResult 200\nframes 300\n'; } >"$work/bonus.walk"
     shoot "$work/bonus" "$work/bonus.walk" gsStageResult:0.5:Bonus-LevelResult gsObjectiveInfo:1.5:Bonus-Info gsBonusStage:4:Bonus-4 gsBonusStage:6:Bonus-10 \
       gsBonusStage:10:Bonus-20 gsBonusStage:15:Bonus-35 gsBonusStage:15:Bonus-50 gsStageResult:4:Bonus-Result
+    ;;
+  letters)
+    # The stage again, now with a click every frame spread over the whole picture until the
+    # result comes, so that every letter carrier is hit: the five letters shine at the end.
+    # A picture every second catches comic words and letters in flight.
+    make_install "$work/letters"
+    won_at_once "$work/letters" 1-05 '\x00'
+    { to_level 1-05 "FINISHED ROUTE"
+      printf 'scene gsStageResult 120\nframes 150\nclick 402 445\nclick 400 423 until gsObjectiveInfo 200\nframes 90\nclick 400 300\nscene gsBonusStage 120\nframes 60\n'
+      echo "repeat until gsStageResult 200"
+      # A grid walked with strides prime to its sides: neighbouring clicks far apart, every
+      # point of the grid once a round.
+      python3 -c '
+for i in range(391):
+    x, y = 215 + 20 * (i * 7 % 23), 95 + 27 * (i * 5 % 17)
+    print("  press %d %d\n  release %d %d\n  frames 1" % (x, y, x, y))'
+      printf 'end\nframes 600\n'; } >"$work/letters.walk"
+    # shellcheck disable=SC2046
+    shoot "$work/letters" "$work/letters.walk" $(for i in $(seq -w 1 ${LETTER_SHOTS:-56}); do printf '%s ' "gsBonusStage:1:Letters-$i"; done) \
+      gsStageResult:1:Letters-Result-1 gsStageResult:2:Letters-Result-3 gsStageResult:2:Letters-Result-5
     ;;
   *) echo "unknown set $set" >&2; exit 2 ;;
   esac
