@@ -152,13 +152,19 @@ sweep() {
     fi
   done
 }
-# over_tiles: a click on every tile, slowly: a tool in hand finds its crate or web.
-over_tiles() {
+# tool_round: one try of each tool, whether or not the wall holds it yet: the key to three
+# crates of the bottom row, the broom over the top three rows (where the spiders spin), the
+# aerosol pressed over the board, each put back by a click on the beach; then the glass.
+tool_round() {
   local row column
-  for row in 1 2 3 4 5 6 7 8 9 10; do for column in 1 2 3 4 5 6 7 8 9 10; do
-    printf 'move %d %d\nframes 6\nclick %d %d\nframes 6\n' $((192 + 46 * column)) $((67 + 46 * row)) \
-      $((192 + 46 * column)) $((67 + 46 * row))
+  printf 'click 60 204\nframes 10\n'
+  for column in 2 5 8; do printf 'move %d 527\nframes 20\nclick %d 527\nframes 40\n' $((192 + 46 * column)) $((192 + 46 * column)); done
+  printf 'click 740 585\nframes 20\nclick 40 250\nframes 10\n'
+  for row in 1 2 3; do for column in 1 2 3 4 5 6 7 8 9 10; do
+    printf 'move %d %d\nframes 4\nclick %d %d\nframes 8\n' $((192 + 46 * column)) $((67 + 46 * row)) $((192 + 46 * column)) $((67 + 46 * row))
   done; done
+  printf 'click 740 585\nframes 20\nclick 56 300\nframes 10\nmove 440 250\nframes 30\npress 440 250\nframes 100\nrelease 440 250\nframes 40\n'
+  printf 'click 740 585\nframes 20\nclick 80 405\nframes 120\n'
 }
 # random_moves SEED COUNT: swaps of neighbouring tiles on the board, one every half second.
 random_moves() {
@@ -206,18 +212,14 @@ for set in "${sets[@]}"; do
   helpers)
     # A level made for it in 1-08's slot (scripts/feature-levels/pests.toml): quick waves of
     # spiders and worms, tools in every fourth crate, a small shuffle glass, a long clock. The
-    # sweep makes matches for a minute; then the key opens a crate, the broom sweeps webs, the
-    # aerosol sprays, the full glass calls the fairy's wand, and the sweep goes on.
+    # sweep makes matches, and between its passes the key opens a crate, the broom sweeps
+    # webs, the aerosol sprays and the full glass calls the fairy's wand.
     make_install "$work/helpers"
     mkdir -p "$work/levels/1"
     cp "$(dirname "$0")/feature-levels/pests.toml" "$work/levels/1/08.toml"
     (cd "$work" && "$build/tools/levelc/levelc" compile levels/1/08.toml "$work/helpers/Levels/1-08.qbl")
-    { to_level 1-08 "FINISHED ROUTE"; sweep rows cols
-      printf 'click 60 204\nframes 10\n'; over_tiles; printf 'click 100 560\nframes 30\n'
-      printf 'click 40 250\nframes 10\n'; over_tiles; printf 'click 100 560\nframes 30\n'
-      printf 'click 56 300\nframes 10\nmove 440 320\nframes 30\npress 440 320\nframes 120\nrelease 440 320\nframes 60\nclick 100 560\nframes 30\n'
-      printf 'click 80 405\nframes 200\n'
-      sweep rows cols rows cols; } >"$work/helpers.walk"
+    { to_level 1-08 "FINISHED ROUTE"; sweep rows; tool_round; sweep cols; tool_round; sweep rows; tool_round
+      sweep cols; tool_round; sweep rows; tool_round; sweep cols; tool_round; } >"$work/helpers.walk"
     # shellcheck disable=SC2046
     shoot "$work/helpers" "$work/helpers.walk" $(for i in $(seq -w 1 ${HELPER_SHOTS:-90}); do printf '%s ' "gsMainGame:${HELPER_EVERY:-4}:Helpers-$i"; done)
     ;;
