@@ -221,7 +221,10 @@ for set in "${sets[@]}"; do
     { to_level 1-08 "FINISHED ROUTE"; sweep rows; tool_round; sweep cols; tool_round; sweep rows; tool_round
       sweep cols; tool_round; sweep rows; tool_round; sweep cols; tool_round; } >"$work/helpers.walk"
     # shellcheck disable=SC2046
-    shoot "$work/helpers" "$work/helpers.walk" $(for i in $(seq -w 1 ${HELPER_SHOTS:-90}); do printf '%s ' "gsMainGame:${HELPER_EVERY:-4}:Helpers-$i"; done)
+    # HELPER_FIRST seconds to the first picture, then one every HELPER_EVERY seconds (the first
+    # tool round begins about 110 s into the level).
+    shoot "$work/helpers" "$work/helpers.walk" "gsMainGame:${HELPER_FIRST:-4}:Helpers-000" \
+      $(for i in $(seq -w 1 "${HELPER_SHOTS:-90}"); do printf '%s ' "gsMainGame:${HELPER_EVERY:-4}:Helpers-$i"; done)
     ;;
   trophy)
     # Every level completed by the special name: its trophies are due after the next result,
@@ -271,20 +274,22 @@ for i in range(2200): print("click %d %d\nframes 1" % (random.randint(200, 700),
       gsBonusStage:10:Bonus-20 gsBonusStage:15:Bonus-35 gsBonusStage:15:Bonus-50 gsStageResult:4:Bonus-Result
     ;;
   letters)
-    # The stage again, now with a click every frame spread over the whole picture until the
-    # result comes, so that every letter carrier is hit: the five letters shine at the end.
+    # The stage again, now with clicks spread densely over the whole picture until the result
+    # comes, so that every letter carrier is hit: the five letters shine at the end.
     # A picture every second catches comic words and letters in flight.
     make_install "$work/letters"
     won_at_once "$work/letters" 1-05 '\x00'
     { to_level 1-05 "FINISHED ROUTE"
       printf 'scene gsStageResult 120\nframes 150\nclick 402 445\nclick 400 423 until gsObjectiveInfo 200\nframes 90\nclick 400 300\nscene gsBonusStage 120\nframes 60\n'
       echo "repeat until gsStageResult 200"
-      # A grid walked with strides prime to its sides: neighbouring clicks far apart, every
-      # point of the grid once a round.
+      # A grid finer than a ladybug walked with strides prime to its sides, eight clicks a
+      # frame: every point once in about a second, so no carrier flies far unhit.
       python3 -c '
 for i in range(391):
     x, y = 215 + 20 * (i * 7 % 23), 95 + 27 * (i * 5 % 17)
-    print("  press %d %d\n  release %d %d\n  frames 1" % (x, y, x, y))'
+    print("  press %d %d\n  release %d %d" % (x, y, x, y))
+    if i % 8 == 7: print("  frames 1")'
+      echo "  frames 1"
       printf 'end\nframes 600\n'; } >"$work/letters.walk"
     # shellcheck disable=SC2046
     shoot "$work/letters" "$work/letters.walk" $(for i in $(seq -w 1 ${LETTER_SHOTS:-56}); do printf '%s ' "gsBonusStage:1:Letters-$i"; done) \
