@@ -211,7 +211,7 @@ for set in "${sets[@]}"; do
     ;;
   helpers)
     # A level made for it in 1-08's slot (scripts/feature-levels/pests.toml): quick waves of
-    # spiders and worms, tools in every fourth crate, a small shuffle glass, a long clock. The
+    # spiders and worms, a tool in nearly every crate, a small shuffle glass, a long clock. The
     # sweep makes matches, and between its passes the key opens a crate, the broom sweeps
     # webs, the aerosol sprays and the full glass calls the fairy's wand.
     make_install "$work/helpers"
