@@ -10,7 +10,7 @@
 #
 # Usage: scripts/feature-shots.sh BUILD_DIR OUTPUT_DIR [SET...]
 #   BUILD_DIR holds verdalune and its Images/, Sounds/, Music/ and Levels/
-#   SET: pests tools trophy bosses knockout bonus (all when none is named)
+#   SET: pests tools helpers trophy bosses knockout bonus letters (all when none is named)
 set -euo pipefail
 
 (($# >= 2)) || { sed -n '/^# Usage:/,/^[^#]/p' "$0" | sed -e '/^[^#]/d' -e 's/^# \{0,1\}//' >&2; exit 2; }
@@ -19,7 +19,7 @@ mkdir -p "$2"
 out=$(cd "$2" && pwd)
 shift 2
 sets=("$@")
-((${#sets[@]})) || sets=(pests tools trophy bosses knockout bonus)
+((${#sets[@]})) || sets=(pests tools helpers trophy bosses knockout bonus letters)
 
 "$(dirname "$0")/deps.sh" --screenshots
 
@@ -134,6 +134,38 @@ EOF
   case $level in 1-0[1-8]) printf 'scene gsNewIncentive 60\nframes 60\nclick 439 408\n' ;; esac
   printf 'scene gsObjectiveInfo 60\nframes 60\nclick 400 300\nscene gsMainGame 60\nframes 30\n'
 }
+# sweep PASSES: swaps of every pair of neighbouring tiles, row by row (PASSES rows) and then
+# column by column (cols): far more matches than random moves.
+sweep() {
+  local pass row column
+  for pass in "$@"; do
+    if [[ $pass == rows ]]; then
+      for row in 1 2 3 4 5 6 7 8 9 10; do for column in 1 2 3 4 5 6 7 8 9; do
+        printf 'click %d %d\nframes 4\nclick %d %d\nframes 24\n' $((192 + 46 * column)) $((67 + 46 * row)) \
+          $((238 + 46 * column)) $((67 + 46 * row))
+      done; done
+    else
+      for column in 1 2 3 4 5 6 7 8 9 10; do for row in 1 2 3 4 5 6 7 8 9; do
+        printf 'click %d %d\nframes 4\nclick %d %d\nframes 24\n' $((192 + 46 * column)) $((67 + 46 * row)) \
+          $((192 + 46 * column)) $((113 + 46 * row))
+      done; done
+    fi
+  done
+}
+# tool_round: one try of each tool, whether or not the wall holds it yet: the key to three
+# crates of the bottom row, the broom over the top three rows (where the spiders spin), the
+# aerosol pressed over the board, each put back by a click on the beach; then the glass.
+tool_round() {
+  local row column
+  printf 'click 60 204\nframes 10\n'
+  for column in 2 5 8; do printf 'move %d 527\nframes 20\nclick %d 527\nframes 40\n' $((192 + 46 * column)) $((192 + 46 * column)); done
+  printf 'click 740 585\nframes 20\nclick 40 250\nframes 10\n'
+  for row in 1 2 3; do for column in 1 2 3 4 5 6 7 8 9 10; do
+    printf 'move %d %d\nframes 4\nclick %d %d\nframes 8\n' $((192 + 46 * column)) $((67 + 46 * row)) $((192 + 46 * column)) $((67 + 46 * row))
+  done; done
+  printf 'click 740 585\nframes 20\nclick 56 300\nframes 10\nmove 440 250\nframes 30\npress 440 250\nframes 100\nrelease 440 250\nframes 40\n'
+  printf 'click 740 585\nframes 20\nclick 80 405\nframes 120\n'
+}
 # random_moves SEED COUNT: swaps of neighbouring tiles on the board, one every half second.
 random_moves() {
   python3 - "$1" "$2" <<'PY'
@@ -176,6 +208,23 @@ for set in "${sets[@]}"; do
     { to_level 1-08 "FINISHED ROUTE"; random_moves 8 120; carry "56 300" "press 440 320"; } >"$work/aerosol.walk"
     # shellcheck disable=SC2046
     shoot "$work/tools" "$work/aerosol.walk" gsMainGame:70:Aerosol-70 $(burst Aerosol 3)
+    ;;
+  helpers)
+    # A level made for it in 1-08's slot (scripts/feature-levels/pests.toml): quick waves of
+    # spiders and worms, a tool in nearly every crate, a small shuffle glass, a long clock. The
+    # sweep makes matches, and between its passes the key opens a crate, the broom sweeps
+    # webs, the aerosol sprays and the full glass calls the fairy's wand.
+    make_install "$work/helpers"
+    mkdir -p "$work/levels/1"
+    cp "$(dirname "$0")/feature-levels/pests.toml" "$work/levels/1/08.toml"
+    (cd "$work" && "$build/tools/levelc/levelc" compile levels/1/08.toml "$work/helpers/Levels/1-08.qbl")
+    { to_level 1-08 "FINISHED ROUTE"; sweep rows; tool_round; sweep cols; tool_round; sweep rows; tool_round
+      sweep cols; tool_round; sweep rows; tool_round; sweep cols; tool_round; } >"$work/helpers.walk"
+    # shellcheck disable=SC2046
+    # HELPER_FIRST seconds to the first picture, then one every HELPER_EVERY seconds (the first
+    # tool round begins about 110 s into the level).
+    shoot "$work/helpers" "$work/helpers.walk" "gsMainGame:${HELPER_FIRST:-4}:Helpers-000" \
+      $(for i in $(seq -w 1 "${HELPER_SHOTS:-90}"); do printf '%s ' "gsMainGame:${HELPER_EVERY:-4}:Helpers-$i"; done)
     ;;
   trophy)
     # Every level completed by the special name: its trophies are due after the next result,
@@ -223,6 +272,28 @@ for i in range(2200): print("click %d %d\nframes 1" % (random.randint(200, 700),
       printf 'scene gsStageResult 200\nframes 300\n'; } >"$work/bonus.walk"
     shoot "$work/bonus" "$work/bonus.walk" gsStageResult:0.5:Bonus-LevelResult gsObjectiveInfo:1.5:Bonus-Info gsBonusStage:4:Bonus-4 gsBonusStage:6:Bonus-10 \
       gsBonusStage:10:Bonus-20 gsBonusStage:15:Bonus-35 gsBonusStage:15:Bonus-50 gsStageResult:4:Bonus-Result
+    ;;
+  letters)
+    # The stage again, now with clicks spread densely over the whole picture until the result
+    # comes, so that every letter carrier is hit: the five letters shine at the end.
+    # A picture every second catches comic words and letters in flight.
+    make_install "$work/letters"
+    won_at_once "$work/letters" 1-05 '\x00'
+    { to_level 1-05 "FINISHED ROUTE"
+      printf 'scene gsStageResult 120\nframes 150\nclick 402 445\nclick 400 423 until gsObjectiveInfo 200\nframes 90\nclick 400 300\nscene gsBonusStage 120\nframes 60\n'
+      echo "repeat until gsStageResult 200"
+      # A grid finer than a ladybug walked with strides prime to its sides, eight clicks a
+      # frame: every point once in about a second, so no carrier flies far unhit.
+      python3 -c '
+for i in range(391):
+    x, y = 215 + 20 * (i * 7 % 23), 95 + 27 * (i * 5 % 17)
+    print("  press %d %d\n  release %d %d" % (x, y, x, y))
+    if i % 8 == 7: print("  frames 1")'
+      echo "  frames 1"
+      printf 'end\nframes 600\n'; } >"$work/letters.walk"
+    # shellcheck disable=SC2046
+    shoot "$work/letters" "$work/letters.walk" $(for i in $(seq -w 1 ${LETTER_SHOTS:-56}); do printf '%s ' "gsBonusStage:1:Letters-$i"; done) \
+      gsStageResult:1:Letters-Result-1 gsStageResult:2:Letters-Result-3 gsStageResult:2:Letters-Result-5
     ;;
   *) echo "unknown set $set" >&2; exit 2 ;;
   esac
