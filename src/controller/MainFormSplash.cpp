@@ -66,8 +66,9 @@ void TFormMain::splashBulkLoad()
     loadLevelSizes();
     loadStorySizes();
     loadDecorationSizes();
-    // The heroine speaks on the menu long before her island is first entered.
-    loadIslandImageSizes();
+    // The heroine's balloon and the plant announcer are main pictures: the menu and the level's
+    // end show them long before her island is first entered (the shop's wait for its group).
+    island_->LoadIslandSizes();
 }
 
 void TFormMain::splashMouseDown(int, int, int)
