@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kSpiderLevel = 4, kWormLevel = 7;   // the first island's, as shipped
 constexpr TRgba kSpiderColour{220, 0, 0, 255};
-constexpr TPoint kKeyOnWall{40, 200}, kBroomOnWall{40, 250};
+constexpr TPoint kKeyOnWall{40, 200}, kBroomOnWall{40, 250}, kAerosolOnWall{56, 300};
 
 TPoint centre(TPoint tile)
 {
@@ -149,6 +149,56 @@ TEST_F(HelpersFlow, ToolsTakenFromTheWallOpenALockerAndSweepAWebAndTheCountsGoWi
     ToMenu();
     EXPECT_EQ(form->HelperObjects().Key.Count(), 1);
     EXPECT_EQ(form->HelperObjects().Broom.Count(), 1);
+}
+
+// The cloud is laid on at a third of its strength for well under a second: the picture the
+// game ships must still show plainly over the dark floor beside the can.
+TEST_F(HelpersFlow, ThePressedAerosolSpraysAGrowingCloudThatShowsBesideTheCan)
+{
+    const std::string spray = std::string(ImageFolderPath(FindImageRow("AerosolSpray")->Folder)) + "AerosolSpray.png";
+    fs::copy_file(VERDALUNE_DATA_DIR "/" + spray, installation + spray, fs::copy_options::overwrite_existing);
+    TPlayerRecord record = ToolOwner();
+    record.Aerosols = 2;
+    record.ToolStage = toAerosol;
+    StartOnMenu(record);
+    PlayLevel(kPlainLevel);
+    TAerosol& aerosol = Objects().Aerosol;
+    ASSERT_TRUE(aerosol.Available);
+    std::vector<TRect> sprays;
+    aerosol.OnSpraySizeChange = [&, inner = aerosol.OnSpraySizeChange](TAerosol& sender, TRect rect) {
+        sprays.push_back(rect);
+        if (inner) inner(sender, rect);
+    };
+    const TPoint press = centre({5, 5});
+    // Left of the can, which hangs from the pointer to the lower right.
+    const auto besideTheCan = [&] {
+        int green = 0;
+        for (int y = press.Y - 12; y <= press.Y + 12; y += 4)
+            for (int x = press.X - 36; x <= press.X - 20; x += 4) green += headless.Pixel(x, y).G;
+        return green / 35;
+    };
+    ClickAt(kAerosolOnWall.X, kAerosolOnWall.Y);
+    ASSERT_EQ(aerosol.Phase(), TAerosol::TPhase::Carried);
+    form->MouseMove(press.X, press.Y);
+    Frames(20);
+    const int before = besideTheCan();
+    ClickAt(press.X, press.Y);
+    EXPECT_EQ(aerosol.Count(), 1);
+    int brightest = before;
+    for (int frame = 0; frame < 100 && aerosol.Phase() != TAerosol::TPhase::Returning &&
+                        aerosol.Phase() != TAerosol::TPhase::Carried;
+         ++frame) {
+        Frames(1);
+        brightest = std::max(brightest, besideTheCan());
+    }
+    EXPECT_GE(brightest - before, 40) << "the cloud hardly shows";
+    ASSERT_GE(sprays.size(), 10u);
+    for (std::size_t i = 1; i < sprays.size(); ++i) {
+        EXPECT_GE(sprays[i].Right - sprays[i].Left, sprays[i - 1].Right - sprays[i - 1].Left);
+        EXPECT_LE(sprays[i].Left, press.X);
+        EXPECT_GE(sprays[i].Bottom, press.Y);
+    }
+    EXPECT_GE(sprays.back().Right - sprays.back().Left, aerosol.MaxSpraySize - 2 * aerosol.SprayRangeReduce);
 }
 
 TEST_F(HelpersFlow, PauseFreezesThePestsAndTheFairyAndHidesThem)

@@ -188,13 +188,20 @@ void paintAerosol(cairo_t* cr, int tile)
 
 void paintAerosolSpray(cairo_t* cr, int)
 {
+    // The game lays the cloud on at a third of its strength and only for a moment, so the
+    // picture itself is dense mist: a body with billows round it, each shaded below so the
+    // cloud reads over pale fruit as well as over the dark floor.
+    const double cx = 85.5, cy = 79;
+    SoftLight(cr, cx, cy, 72, Hex(0x8fe0ae), 0.95);
     TScatter scatter(5);
-    for (int i = 0; i < 40; ++i) {
-        const double angle = i * 2.39996, radius = std::sqrt(i / 40.0) * 62;
-        SoftLight(cr, 85.5 + std::cos(angle) * radius, 79 + std::sin(angle) * radius * 0.92, scatter.Range(16, 26),
-                  Hex(0xc8ffd8), 0.35);
+    for (int i = 0; i < 14; ++i) {
+        const double angle = i * 2 * M_PI / 14 + scatter.Range(-0.2, 0.2), radius = scatter.Range(34, 50);
+        const double x = cx + std::cos(angle) * radius, y = cy + std::sin(angle) * radius * 0.92;
+        const double size = scatter.Range(18, 24);
+        SoftLight(cr, x + 3, y + 4, size + 2, Hex(0x3f9a6a), 0.55);
+        SoftLight(cr, x, y, size, Hex(0xf2fff6), 0.95);
     }
-    SoftLight(cr, 85.5, 79, 70, Hex(0xe8fff0), 0.35);
+    SoftLight(cr, cx - 8, cy - 10, 44, Hex(0xffffff), 0.9);
 }
 
 // ---- The shuffle glass.
