@@ -5,6 +5,7 @@
 #include "engine/ImageTable.h"
 #include "engine/OmegaImageList.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -74,6 +75,11 @@ int TFallingFruits::InFlight() const
     int flying = 0;
     for (const TFruit& fruit : fruits_) flying += fruit.State != 2 ? 1 : 0;
     return flying;
+}
+
+int TFallingFruits::StillFalling() const
+{
+    return static_cast<int>(std::count_if(fruits_.begin(), fruits_.end(), [](const TFruit& fruit) { return fruit.State == 0; }));
 }
 
 void TFallingFruits::StartFalling(const TBoardData& board, const TSimpleObjectArray& mask, int mode)

@@ -38,7 +38,8 @@ public:
     void ProcessFrame();
 
     int Mode() const { return mode_; }
-    int InFlight() const;
+    int InFlight() const;      // falling or bouncing after their landing
+    int StillFalling() const;  // their landing not yet reported
     int SlotCount() const { return static_cast<int>(fruits_.size()); }
 
 private:

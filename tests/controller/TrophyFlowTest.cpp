@@ -4,7 +4,6 @@
 // that completes every level leaves its trophies for the next result.
 #include "LevelGame.h"
 
-#include "engine/GameRandom.h"
 #include "engine/ImageTable.h"
 
 namespace {
@@ -81,12 +80,8 @@ public:
 
 TEST_F(TrophyFlow, TheFiveHundredthFruitLandingStopsTheLevelUnderItsWindowAndPlayGoesOnAfter)
 {
-    // One deal, the same every run: on a few deals the fruits still falling when the window
-    // came add nothing to the count after it (not yet understood), which made this test flaky.
-    SetRandomClock([] { return std::uint64_t{20261213}; });
     StartNoting();
     PlayLevel(kPlainLevel);
-    SetRandomClock(nullptr);
     SetCounter(TTrophyCounter::Fruits, TrophyThreshold(tk500Fruits) - 1);
     TLevelBoard& board = Level().Board;
     // The next fruit to land is the 500th, inside the falling fruits' own update. A move that
@@ -110,6 +105,8 @@ TEST_F(TrophyFlow, TheFiveHundredthFruitLandingStopsTheLevelUnderItsWindowAndPla
     const int elapsed = Level().Timer.ElapsedMs();
     const int fruits = Manager().Counter(TTrophyCounter::Fruits);
     const int inFlight = board.Falling.InFlight();
+    // Those bouncing on the ground have counted already.
+    const int stillFalling = board.Falling.StillFalling();
     WaitForTrophyWindow();
     // Shown with its sound, confetti, the dimmed level and the shine behind the trophy.
     EXPECT_EQ(Plays("NotifyHigh"), 1);
@@ -132,7 +129,7 @@ TEST_F(TrophyFlow, TheFiveHundredthFruitLandingStopsTheLevelUnderItsWindowAndPla
     // The rest of the move lands and counts (the fruits falling off the board still fall after the
     // board is at rest); the trophy is not announced again.
     ASSERT_GT(RunUntil([&] { return board.AtRest() && board.Falling.InFlight() == 0; }), 0);
-    if (inFlight > 0) EXPECT_GT(Manager().Counter(TTrophyCounter::Fruits), fruits);
+    EXPECT_GE(Manager().Counter(TTrophyCounter::Fruits), fruits + stillFalling);
     EXPECT_EQ(announced.size(), 1u);
     EXPECT_EQ(Entries(gsNewTrophy), 1);
 }
