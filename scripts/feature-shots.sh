@@ -10,7 +10,7 @@
 #
 # Usage: scripts/feature-shots.sh BUILD_DIR OUTPUT_DIR [SET...]
 #   BUILD_DIR holds verdalune and its Images/, Sounds/, Music/ and Levels/
-#   SET: pests tools helpers trophy bosses knockout bonus letters (all when none is named)
+#   SET: pests tools helpers aerosol trophy bosses knockout bonus letters (all when none is named)
 set -euo pipefail
 
 (($# >= 2)) || { sed -n '/^# Usage:/,/^[^#]/p' "$0" | sed -e '/^[^#]/d' -e 's/^# \{0,1\}//' >&2; exit 2; }
@@ -19,7 +19,7 @@ mkdir -p "$2"
 out=$(cd "$2" && pwd)
 shift 2
 sets=("$@")
-((${#sets[@]})) || sets=(pests tools helpers trophy bosses knockout bonus letters)
+((${#sets[@]})) || sets=(pests tools helpers aerosol trophy bosses knockout bonus letters)
 
 "$(dirname "$0")/deps.sh" --screenshots
 
@@ -225,6 +225,24 @@ for set in "${sets[@]}"; do
     # tool round begins about 110 s into the level).
     shoot "$work/helpers" "$work/helpers.walk" "gsMainGame:${HELPER_FIRST:-4}:Helpers-000" \
       $(for i in $(seq -w 1 "${HELPER_SHOTS:-90}"); do printf '%s ' "gsMainGame:${HELPER_EVERY:-4}:Helpers-$i"; done)
+    ;;
+  aerosol)
+    # A level in 1-08's slot whose crates hide only aerosols (scripts/feature-levels/aerosol.toml).
+    # A sweep opens crates and collects cans; a visit to the in-game menu marks the moment
+    # the spraying begins: the can is taken from the wall and pressed over the top rows,
+    # where the spiders spin, again and again, and a picture comes every few tenths of a second.
+    make_install "$work/aerosol"
+    mkdir -p "$work/levels/1"
+    cp "$(dirname "$0")/feature-levels/aerosol.toml" "$work/levels/1/08.toml"
+    (cd "$work" && "$build/tools/levelc/levelc" compile levels/1/08.toml "$work/aerosol/Levels/1-08.qbl")
+    { to_level 1-08 "FINISHED ROUTE"; sweep rows
+      printf 'key Escape\nscene gsInGameMenu 30\nframes 30\nclick 466 219\nscene gsMainGame 30\n'
+      for x in 300 420 540 360 480 600 300 420 540 360 480 600; do
+        printf 'click 12 300\nframes 40\nclick 56 300\nframes 10\nmove %d 150\nframes 20\npress %d 150\nframes 45\nrelease %d 150\nframes 20\n' "$x" "$x" "$x"
+      done; } >"$work/aerosol.walk"
+    # shellcheck disable=SC2046
+    shoot "$work/aerosol" "$work/aerosol.walk" gsInGameMenu:0.5:Aerosol-Menu \
+      $(for i in $(seq -w 1 "${AEROSOL_SHOTS:-150}"); do printf '%s ' "gsMainGame:${AEROSOL_EVERY:-0.3}:Aerosol-$i"; done)
     ;;
   trophy)
     # Every level completed by the special name: its trophies are due after the next result,
