@@ -7,6 +7,7 @@
 #include "engine/ImageTable.h"
 #include "platform/InputCodes.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -152,11 +153,12 @@ TEST_F(HelpersFlow, ToolsTakenFromTheWallOpenALockerAndSweepAWebAndTheCountsGoWi
 }
 
 // The cloud is laid on at a third of its strength for well under a second: the picture the
-// game ships must still show plainly over the dark floor beside the can.
+// game ships must still show plainly beside the can over a floor as light as the board's tiles.
 TEST_F(HelpersFlow, ThePressedAerosolSpraysAGrowingCloudThatShowsBesideTheCan)
 {
     const std::string spray = std::string(ImageFolderPath(FindImageRow("AerosolSpray")->Folder)) + "AerosolSpray.png";
     fs::copy_file(VERDALUNE_DATA_DIR "/" + spray, installation + spray, fs::copy_options::overwrite_existing);
+    AddPicture(installation, "GameBG1", TRgba{236, 226, 196, 255});
     TPlayerRecord record = ToolOwner();
     record.Aerosols = 2;
     record.ToolStage = toAerosol;
@@ -172,26 +174,32 @@ TEST_F(HelpersFlow, ThePressedAerosolSpraysAGrowingCloudThatShowsBesideTheCan)
     const TPoint press = centre({5, 5});
     // Left of the can, which hangs from the pointer to the lower right.
     const auto besideTheCan = [&] {
-        int green = 0;
+        std::vector<TRgba> patch;
         for (int y = press.Y - 12; y <= press.Y + 12; y += 4)
-            for (int x = press.X - 36; x <= press.X - 20; x += 4) green += headless.Pixel(x, y).G;
-        return green / 35;
+            for (int x = press.X - 36; x <= press.X - 20; x += 4) patch.push_back(headless.Pixel(x, y));
+        return patch;
+    };
+    const auto change = [](const std::vector<TRgba>& from, const std::vector<TRgba>& to) {
+        int sum = 0;
+        for (std::size_t i = 0; i < from.size(); ++i)
+            sum += std::abs(to[i].R - from[i].R) + std::abs(to[i].G - from[i].G) + std::abs(to[i].B - from[i].B);
+        return sum / static_cast<int>(from.size());
     };
     ClickAt(kAerosolOnWall.X, kAerosolOnWall.Y);
     ASSERT_EQ(aerosol.Phase(), TAerosol::TPhase::Carried);
     form->MouseMove(press.X, press.Y);
     Frames(20);
-    const int before = besideTheCan();
+    const std::vector<TRgba> before = besideTheCan();
     ClickAt(press.X, press.Y);
     EXPECT_EQ(aerosol.Count(), 1);
-    int brightest = before;
+    int most = 0;
     for (int frame = 0; frame < 100 && aerosol.Phase() != TAerosol::TPhase::Returning &&
                         aerosol.Phase() != TAerosol::TPhase::Carried;
          ++frame) {
         Frames(1);
-        brightest = std::max(brightest, besideTheCan());
+        most = std::max(most, change(before, besideTheCan()));
     }
-    EXPECT_GE(brightest - before, 40) << "the cloud hardly shows";
+    EXPECT_GE(most, 30) << "the cloud hardly shows";
     ASSERT_GE(sprays.size(), 10u);
     for (std::size_t i = 1; i < sprays.size(); ++i) {
         EXPECT_GE(sprays[i].Right - sprays[i].Left, sprays[i - 1].Right - sprays[i - 1].Left);

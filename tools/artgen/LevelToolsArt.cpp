@@ -189,19 +189,19 @@ void paintAerosol(cairo_t* cr, int tile)
 void paintAerosolSpray(cairo_t* cr, int)
 {
     // The game lays the cloud on at a third of its strength and only for a moment, so the
-    // picture itself is dense mist: a body with billows round it, each shaded below so the
-    // cloud reads over pale fruit as well as over the dark floor.
+    // picture itself is dense mist of a mid green: a pale cloud vanished over the light floor
+    // tiles. A body with billows round it, each shaded below, and a light heart.
     const double cx = 85.5, cy = 79;
-    SoftLight(cr, cx, cy, 72, Hex(0x8fe0ae), 0.95);
+    SoftLight(cr, cx, cy, 72, Hex(0x4dbb86), 0.95);
     TScatter scatter(5);
     for (int i = 0; i < 14; ++i) {
         const double angle = i * 2 * M_PI / 14 + scatter.Range(-0.2, 0.2), radius = scatter.Range(34, 50);
         const double x = cx + std::cos(angle) * radius, y = cy + std::sin(angle) * radius * 0.92;
         const double size = scatter.Range(18, 24);
-        SoftLight(cr, x + 3, y + 4, size + 2, Hex(0x3f9a6a), 0.55);
-        SoftLight(cr, x, y, size, Hex(0xf2fff6), 0.95);
+        SoftLight(cr, x + 3, y + 4, size + 2, Hex(0x2e8a5c), 0.7);
+        SoftLight(cr, x, y, size, Hex(0x8fe3b5), 0.9);
     }
-    SoftLight(cr, cx - 8, cy - 10, 44, Hex(0xffffff), 0.9);
+    SoftLight(cr, cx - 8, cy - 10, 40, Hex(0xd8ffe8), 0.7);
 }
 
 // ---- The shuffle glass.
