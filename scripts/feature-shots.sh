@@ -67,7 +67,7 @@ export DISPLAY=":$(head -1 "$work/display")"
 shoot() {
   local install=$1 script=$2
   shift 2
-  local saves="$work/saves-$RANDOM" log="$work/scenes-$RANDOM"
+  local saves=${SHOOT_SAVES:-$work/saves-$RANDOM} log="$work/scenes-$RANDOM"
   mkdir -p "$saves"
   : >"$log"
   XDG_DATA_HOME=$saves HOME=$saves SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 \
@@ -133,6 +133,29 @@ EOF
   # The first island's levels up to 8 bring their new thing's window first.
   case $level in 1-0[1-8]) printf 'scene gsNewIncentive 60\nframes 60\nclick 439 408\n' ;; esac
   printf 'scene gsObjectiveInfo 60\nframes 60\nclick 400 300\nscene gsMainGame 60\nframes 30\n'
+}
+# lay_player_with_cans SAVE_FOLDER: the player JÜRGEN, remembered by the game, who has won the
+# first island's levels 1 to 7 (a minute each), seen the opening story and every new thing of
+# the first island, turned Vevi's lessons off and answered the relaxed question, and holds
+# nine aerosols with every tool unlocked; level 1-08 is selected. The record is the new
+# player's of the end-to-end walks with these bytes changed (offsets of the save's layout).
+lay_player_with_cans() {
+  mkdir -p "$1"
+  printf '\x01\x01\x00\x00\x50\x00\x00\x00\x46\x00\x00\x00\x01\x01\x00\x00' >"$1/Options.dat"
+  { printf '\x06\x4a\xdc\x52\x47\x45\x4e'; head -c 95 /dev/zero; } >"$1/Names.dat"
+  python3 - "$(dirname "$0")/../tests/e2e/expected/new-player.sav" "$1/JÜRGEN.sav" <<'PY'
+import struct, sys
+r = bytearray(open(sys.argv[1], "rb").read())
+for level in range(7): r[level * 4:level * 4 + 4] = struct.pack("<i", 60000)   # best times
+r[658] = 1                                          # the opening story seen
+r[724:728] = struct.pack("<i", 8)                   # island 1: level 8 selected
+r[752:756] = struct.pack("<i", 9)                   # aerosols
+for level in range(9): r[906 + level] = 1           # island 1's new things told
+r[1206] = 3                                         # every tool unlocked
+r[1355] = 0                                         # Vevi's lessons off
+r[1358] = 2                                         # not relaxed
+open(sys.argv[2], "wb").write(r)
+PY
 }
 # sweep PASSES: swaps of every pair of neighbouring tiles, row by row (PASSES rows) and then
 # column by column (cols): far more matches than random moves.
@@ -227,22 +250,28 @@ for set in "${sets[@]}"; do
       $(for i in $(seq -w 1 "${HELPER_SHOTS:-90}"); do printf '%s ' "gsMainGame:${HELPER_EVERY:-4}:Helpers-$i"; done)
     ;;
   aerosol)
-    # A level in 1-08's slot whose crates hide only aerosols (scripts/feature-levels/aerosol.toml).
-    # A sweep opens crates and collects cans; a visit to the in-game menu marks the moment
-    # the spraying begins: the can is taken from the wall and pressed over the top rows,
-    # where the spiders spin, again and again, and a picture comes every few tenths of a second.
+    # A level in 1-08's slot whose crates hide only aerosols (scripts/feature-levels/aerosol.toml),
+    # played by JÜRGEN, laid in the save folder with the first seven levels won and nine cans
+    # on the wall. A few swaps bring the pests; then, round after round, the can is taken from
+    # the wall and pressed over the top rows, where the spiders spin, and half a second into
+    # the spray the window loses the focus, which stops the game with the cloud on the screen.
     make_install "$work/aerosol"
     mkdir -p "$work/levels/1"
     cp "$(dirname "$0")/feature-levels/aerosol.toml" "$work/levels/1/08.toml"
     (cd "$work" && "$build/tools/levelc/levelc" compile levels/1/08.toml "$work/aerosol/Levels/1-08.qbl")
-    { to_level 1-08 "FINISHED ROUTE"; sweep rows
-      printf 'key Escape\nscene gsInGameMenu 30\nframes 30\nclick 466 219\nscene gsMainGame 30\n'
-      for x in 300 420 540 360 480 600 300 420 540 360 480 600; do
-        printf 'click 12 300\nframes 40\nclick 56 300\nframes 10\nmove %d 150\nframes 20\npress %d 150\nframes 45\nrelease %d 150\nframes 20\n' "$x" "$x" "$x"
+    laid="$work/aerosol-saves"
+    lay_player_with_cans "$laid/Verdalune DE"
+    { printf '%s\n' 'scene gsSplash 120' 'click 400 300 until gsMenu 180' 'frames 60' 'click 698 237' 'scene gsMap 60' 'frames 60' 'click 251 427' \
+        'frames 30' 'click 742 553' 'scene gsLevelSel 60' 'frames 60' 'click 742 553' 'scene gsObjectiveInfo 60' \
+        'frames 60' 'click 400 300' 'scene gsMainGame 60'
+      for x in 300 420 540 360 480 600 300 420; do
+        random_moves "$x" 12
+        printf 'click 12 300\nframes 40\nclick 56 300\nframes 10\nmove %d 150\nframes 20\npress %d 150\nframes 19\n' "$x" "$x"
+        printf 'focus lost\nwait 4000\nfocus gained\nframes 30\nrelease %d 150\nframes 20\n' "$x"
       done; } >"$work/aerosol.walk"
     # shellcheck disable=SC2046
-    shoot "$work/aerosol" "$work/aerosol.walk" gsInGameMenu:0.5:Aerosol-Menu \
-      $(for i in $(seq -w 1 "${AEROSOL_SHOTS:-150}"); do printf '%s ' "gsMainGame:${AEROSOL_EVERY:-0.3}:Aerosol-$i"; done)
+    SHOOT_SAVES=$laid shoot "$work/aerosol" "$work/aerosol.walk" \
+      $(for i in $(seq -w 1 "${AEROSOL_SHOTS:-150}"); do printf '%s ' "gsMainGame:${AEROSOL_EVERY:-0.4}:Aerosol-$i"; done)
     ;;
   trophy)
     # Every level completed by the special name: its trophies are due after the next result,

@@ -5,6 +5,7 @@
 #include "Paint.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -188,20 +189,36 @@ void paintAerosol(cairo_t* cr, int tile)
 
 void paintAerosolSpray(cairo_t* cr, int)
 {
-    // The game lays the cloud on at a third of its strength and only for a moment, so the
-    // picture itself is dense mist of a mid green: a pale cloud vanished over the light floor
-    // tiles. A body with billows round it, each shaded below, and a light heart.
+    // The game lays the cloud on at a third of its strength and for under a second, so it is
+    // a solid cartoon puff with a dark rim: soft pale mist vanished over the light floor tiles.
+    struct TPuff {
+        double X, Y, R;
+    };
     const double cx = 85.5, cy = 79;
-    SoftLight(cr, cx, cy, 72, Hex(0x4dbb86), 0.95);
+    std::vector<TPuff> puffs{{cx, cy, 46}};
     TScatter scatter(5);
-    for (int i = 0; i < 14; ++i) {
-        const double angle = i * 2 * M_PI / 14 + scatter.Range(-0.2, 0.2), radius = scatter.Range(34, 50);
-        const double x = cx + std::cos(angle) * radius, y = cy + std::sin(angle) * radius * 0.92;
-        const double size = scatter.Range(18, 24);
-        SoftLight(cr, x + 3, y + 4, size + 2, Hex(0x2e8a5c), 0.7);
-        SoftLight(cr, x, y, size, Hex(0x8fe3b5), 0.9);
+    for (int i = 0; i < 12; ++i) {
+        const double angle = i * 2 * M_PI / 12 + scatter.Range(-0.15, 0.15), radius = scatter.Range(40, 47);
+        puffs.push_back({cx + std::cos(angle) * radius, cy + std::sin(angle) * radius * 0.9, scatter.Range(21, 26)});
     }
-    SoftLight(cr, cx - 8, cy - 10, 40, Hex(0xd8ffe8), 0.7);
+    const auto outline = [&] {
+        cairo_new_path(cr);
+        for (const TPuff& puff : puffs) {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, puff.X, puff.Y, puff.R, 0, 2 * M_PI);
+        }
+    };
+    // The rim: every puff stroked thick, then the fill covers all but the outer half.
+    outline();
+    SetColor(cr, Hex(0x1f7a4c), 1);
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
+    outline();
+    FillLit(cr, cx, cy, 74, Hex(0x58c48e));
+    cairo_new_path(cr);
+    for (std::size_t i = 1; i < puffs.size(); ++i)
+        SoftLight(cr, puffs[i].X + 4, puffs[i].Y + 6, puffs[i].R * 0.8, Hex(0x2f9a64), 0.35);
+    SoftLight(cr, cx - 14, cy - 16, 30, Hex(0xffffff), 0.5);
 }
 
 // ---- The shuffle glass.
