@@ -252,9 +252,10 @@ for set in "${sets[@]}"; do
   aerosol)
     # A level in 1-08's slot whose crates hide only aerosols (scripts/feature-levels/aerosol.toml),
     # played by JÜRGEN, laid in the save folder with the first seven levels won and nine cans
-    # on the wall. A few swaps bring the pests; then, round after round, the can is taken from
-    # the wall and pressed over the top rows, where the spiders spin, and half a second into
-    # the spray the window loses the focus, which stops the game with the cloud on the screen.
+    # on the wall. A sweep brings the pests; a visit to the in-game menu marks its end. Then,
+    # round after round, a few swaps, and the can taken from the wall and pressed over the top
+    # rows, where the spiders spin; half a second into the spray the window loses the focus,
+    # which stops the game with the cloud on the screen for the pictures.
     make_install "$work/aerosol"
     mkdir -p "$work/levels/1"
     cp "$(dirname "$0")/feature-levels/aerosol.toml" "$work/levels/1/08.toml"
@@ -264,13 +265,15 @@ for set in "${sets[@]}"; do
     { printf '%s\n' 'scene gsSplash 120' 'click 400 300 until gsMenu 180' 'frames 60' 'click 698 237' 'scene gsMap 60' 'frames 60' 'click 251 427' \
         'frames 30' 'click 742 553' 'scene gsLevelSel 60' 'frames 60' 'click 742 553' 'scene gsObjectiveInfo 60' \
         'frames 60' 'click 400 300' 'scene gsMainGame 60'
+      sweep rows
+      printf '%s\n' 'key Escape' 'scene gsInGameMenu 30' 'frames 30' 'click 466 219' 'scene gsMainGame 30'
       for x in 300 420 540 360 480 600 300 420; do
         random_moves "$x" 12
         printf 'click 12 300\nframes 40\nclick 56 300\nframes 10\nmove %d 150\nframes 20\npress %d 150\nframes 19\n' "$x" "$x"
         printf 'focus lost\nwait 4000\nfocus gained\nframes 30\nrelease %d 150\nframes 20\n' "$x"
       done; } >"$work/aerosol.walk"
     # shellcheck disable=SC2046
-    SHOOT_SAVES=$laid shoot "$work/aerosol" "$work/aerosol.walk" \
+    SHOOT_SAVES=$laid shoot "$work/aerosol" "$work/aerosol.walk" gsInGameMenu:0.5:Aerosol-Menu \
       $(for i in $(seq -w 1 "${AEROSOL_SHOTS:-150}"); do printf '%s ' "gsMainGame:${AEROSOL_EVERY:-0.4}:Aerosol-$i"; done)
     ;;
   trophy)
