@@ -32,6 +32,7 @@ struct TLevelRow {
     std::string Level;   // "3-12"
     int Island = 0;
     std::vector<TRunRow> Runs;
+    int Moves = 0, ForcedShuffles = 0;   // over all runs
     // Derived.
     double WinRate = 0;
     double Difficulty = 0;   // median share, lost runs at kLostShare
@@ -105,6 +106,15 @@ std::string percent(double share)
     return text;
 }
 
+// How many moves the player makes, on average, before the board runs out of them.
+std::string movesPerForcedShuffle(const TLevelRow& l)
+{
+    if (l.ForcedShuffles == 0) return "-";
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(l.Moves) / l.ForcedShuffles);
+    return text;
+}
+
 std::string shareText(double share)
 {
     return share >= kLostShare ? "lost" : percent(share);
@@ -113,10 +123,10 @@ std::string shareText(double share)
 void writeTables(const std::vector<TLevelRow>& levels, const std::string& prefix)
 {
     std::ofstream csv(prefix + ".csv");
-    csv << "level,runs,win_rate,median_share,typical_medal,best_medal,win_goal,share_goal,smooth,gold\n";
+    csv << "level,runs,win_rate,median_share,typical_medal,best_medal,win_goal,share_goal,smooth,gold,moves,forced_shuffles\n";
     for (const TLevelRow& l : levels)
         csv << l.Level << ',' << l.Runs.size() << ',' << l.WinRate << ',' << l.Difficulty << ',' << l.TypicalMedal << ','
-            << l.BestMedal << ',' << l.WinGoal << ',' << l.ShareGoal << ',' << l.Smooth << ',' << l.Gold << '\n';
+            << l.BestMedal << ',' << l.WinGoal << ',' << l.ShareGoal << ',' << l.Smooth << ',' << l.Gold << ',' << l.Moves << ',' << l.ForcedShuffles << '\n';
 
     int win = 0, share = 0, smooth = 0, gold = 0, all = 0;
     for (const TLevelRow& l : levels) {
@@ -139,7 +149,8 @@ void writeTables(const std::vector<TLevelRow>& levels, const std::string& prefix
        << "| smooth step to the next level | " << smooth << " of " << n << " |\n"
        << "| gold seen | " << gold << " of " << n << " |\n"
        << "| all four | " << all << " of " << n << " |\n\n"
-       << "| Level | Won | Median time | Typical medal | Best medal | Misses |\n|---|---|---|---|---|---|\n";
+       << "| Level | Won | Median time | Typical medal | Best medal | Moves per forced shuffle | Misses |\n"
+       << "|---|---|---|---|---|---|---|\n";
     for (const TLevelRow& l : levels) {
         std::string misses;
         if (!l.WinGoal) misses += "wins ";
@@ -147,7 +158,7 @@ void writeTables(const std::vector<TLevelRow>& levels, const std::string& prefix
         if (!l.Smooth) misses += "step ";
         if (!l.Gold) misses += "no gold ";
         md << "| " << l.Level << " | " << percent(l.WinRate) << " | " << shareText(l.Difficulty) << " | "
-           << l.TypicalMedal << " | " << l.BestMedal << " | " << misses << "|\n";
+           << l.TypicalMedal << " | " << l.BestMedal << " | " << movesPerForcedShuffle(l) << " | " << misses << "|\n";
     }
 }
 
@@ -238,8 +249,8 @@ int main(int argc, char** argv)
     int failures = 0;
     while (std::getline(in, line)) {
         const std::vector<std::string> c = split(line);
-        if (c.size() < 14) continue;
-        if (!c[13].empty()) {
+        if (c.size() < 16) continue;
+        if (!c[15].empty()) {
             ++failures;   // a run the bot could not finish says nothing of the level
             continue;
         }
@@ -247,6 +258,8 @@ int main(int argc, char** argv)
         level.Level = c[0];
         level.Island = std::stoi(c[0]);
         level.Runs.push_back({c[3] == "1", std::stod(c[6]), c[9]});
+        level.Moves += std::stoi(c[7]);
+        level.ForcedShuffles += std::stoi(c[11]);
     }
     std::vector<TLevelRow> levels;
     for (auto& [name, row] : byLevel) levels.push_back(row);
