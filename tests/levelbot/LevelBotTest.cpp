@@ -81,6 +81,16 @@ TEST(LevelBot, GreedyWinsALevelOfEachObjectiveKind)
         }
 }
 
+// A broom stays in hand after a sweep while webs are left: the bot sweeps on (or hangs it back)
+// instead of waiting for the board, which stayed closed to clicks until the bell.
+TEST(LevelBot, SweepsOnWithTheBroomInHand)
+{
+    const TBotResult r = Bot().Play({2, 4, 1, TBotStrategy::Greedy, 3});   // webs on the board, three brooms
+    ASSERT_EQ(r.Failure, "");
+    EXPECT_GE(r.ToolUses, 2);
+    EXPECT_TRUE(r.Won);
+}
+
 // The report compares levels by their seeds: a seed must play the same way every time.
 TEST(LevelBot, TheSameSeedPlaysTheSameRun)
 {

@@ -75,6 +75,20 @@ void TBotPlayer::Frame()
         }
         return;
     }
+    if (tools.Broom.Phase() == TBroom::TPhase::Carried) {
+        // The broom stays in hand while webs are left: sweep the next one, or hang it back
+        // (also when the last tile clicked would not be swept).
+        const std::vector<TPoint> webbed = webbedTiles();
+        if (!webbed.empty() && tools.Broom.Count() > 0 && webbed.front() != lastSwept_) {
+            clickTile(webbed.front(), kMouseLeft);
+            lastSwept_ = webbed.front();
+            ++ToolUses;
+        } else {
+            clickTile({5, 5}, kMouseRight);
+            lastSwept_ = {};
+        }
+        return;
+    }
     if (!boardReady()) {
         restFrames_ = 0;
         return;
@@ -235,6 +249,18 @@ std::vector<TPoint> TBotPlayer::enemyTiles() const
         for (int y = 1; y <= kBoardSize; ++y)
             if (seen.At(x, y).Kind == okFruit && seen.At(x, y).WormState == 1) tiles.push_back({x, y});
     return tiles;
+}
+
+std::vector<TPoint> TBotPlayer::webbedTiles() const
+{
+    TGameBoard& board = form_.Level().Board.Board;
+    const TBoardData& seen = board.Board();
+    std::vector<TPoint> webbed;
+    for (int x = 1; x <= kBoardSize; ++x)
+        for (int y = 1; y <= kBoardSize; ++y)
+            if (isPiece(seen.At(x, y)) && seen.At(x, y).Web != 0 && board.TileStateAt({x, y}) == kTileIdle)
+                webbed.push_back({x, y});
+    return webbed;
 }
 
 TBotPlayer::TToolUse TBotPlayer::toolToUse(bool stuck) const

@@ -53,6 +53,7 @@ private:
     TToolUse toolToUse(bool stuck) const;
     bool toolCarried(TTool tool) const;
     std::vector<TPoint> enemyTiles() const;
+    std::vector<TPoint> webbedTiles() const;
     double tileValue(const TTileObject& tile, TPoint at) const;
     const TBotMove& choose(std::vector<TBotMove>& moves);
     int pauseFrames();
@@ -68,6 +69,7 @@ private:
     mutable std::mt19937_64 random_;
     int restFrames_ = 0;
     int thinkFrames_ = 0;
+    TPoint lastSwept_;           // the tile the carried broom was last put on
     TToolUse pending_;           // a tool picked off the wall, to be put on this tile next
     bool toolRefused_[4] = {};   // a tool that did not come off the wall is not tried again
 };

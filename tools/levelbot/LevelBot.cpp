@@ -19,6 +19,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 
@@ -272,6 +273,13 @@ TBotResult TLevelBot::Play(const TBotRun& run)
     result.LevelTime = form.LevelRecord().Time;
 
     TBotPlayer player(form, run.Strategy, run.Seed);
+    // Counted where the game finds the board stuck; the count outlives this run's hook.
+    auto forced = std::make_shared<int>(0);
+    TMovePipeline& pipeline = form.Level().Board.Pipeline;
+    pipeline.OnNoMoreMovesFound = [forced, noMoves = pipeline.OnNoMoreMovesFound] {
+        ++*forced;
+        if (noMoves) noMoves();
+    };
     // Well past the clock: a level that neither ends in a win nor runs out of time is stuck.
     const int limit = (result.LevelTime + 120) * 1000 / FrameTime;
     bool ended = false;
@@ -294,6 +302,16 @@ TBotResult TLevelBot::Play(const TBotRun& run)
     result.Score = form.State().LevelScore;
     result.Moves = player.MovesMade;
     result.Shuffles = player.Shuffles;
+    result.ForcedShuffles = *forced;
+    if (!result.Won && form.LevelRecord().Objective == goClearTiles)
+        for (int y = 1; y <= kBoardSize; ++y)
+            for (int x = 1; x <= kBoardSize; ++x)
+                if (form.Level().Frames.FrameState({x, y}) != 0) {
+                    if (!result.FramesLeft.empty()) result.FramesLeft += ' ';
+                    result.FramesLeft += std::to_string(x);
+                    result.FramesLeft += '.';
+                    result.FramesLeft += std::to_string(y);
+                }
     result.ToolUses = player.ToolUses;
     return result;
 }

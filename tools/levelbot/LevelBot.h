@@ -38,8 +38,10 @@ struct TBotResult {
     double Seconds = 0;      // the game's clock at the win (what the medal is judged on); LevelTime on a loss
     int Moves = 0;           // swaps and specials set off
     int Shuffles = 0;        // the shuffle button used
+    int ForcedShuffles = 0;  // boards left without a move, shuffled by the game itself
     int ToolUses = 0;        // key, broom and aerosol used on the board
     int Score = 0;
+    std::string FramesLeft;  // a lost clear-tiles level: the framed tiles left, "x.y x.y"
     TMedalKind Medal = mdNone;
     std::string Failure;     // the run could not be played to its end; empty otherwise
 

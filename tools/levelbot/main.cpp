@@ -136,10 +136,10 @@ std::vector<TLevelId> selectLevels(const std::string& list, const std::vector<TL
 std::string csvLine(const TBotResult& r)
 {
     char line[512];
-    std::snprintf(line, sizeof line, "%d-%02d,%s,%llu,%d,%d,%.0f,%.3f,%d,%d,%s,%d,%d,%d,%s", r.Run.Island, r.Run.Level,
+    std::snprintf(line, sizeof line, "%d-%02d,%s,%llu,%d,%d,%.0f,%.3f,%d,%d,%s,%d,%d,%d,%d,%s,%s", r.Run.Island, r.Run.Level,
                   BotStrategyName(r.Run.Strategy), static_cast<unsigned long long>(r.Run.Seed), r.Won ? 1 : 0,
-                  r.LevelTime, r.Seconds, r.TimeShare(), r.Moves, r.Score, MedalName(r.Medal), r.Shuffles, r.ToolUses,
-                  r.PlayFrames, r.Failure.empty() ? "" : ("\"" + r.Failure + "\"").c_str());
+                  r.LevelTime, r.Seconds, r.TimeShare(), r.Moves, r.Score, MedalName(r.Medal), r.Shuffles, r.ForcedShuffles, r.ToolUses,
+                  r.PlayFrames, r.FramesLeft.c_str(), r.Failure.empty() ? "" : ("\"" + r.Failure + "\"").c_str());
     return line;
 }
 
@@ -218,7 +218,7 @@ int main(int argc, char** argv)
         }
     }
 
-    std::printf("level,strategy,seed,won,level_time,seconds,share,moves,score,medal,shuffles,tool_uses,frames,failure\n");
+    std::printf("level,strategy,seed,won,level_time,seconds,share,moves,score,medal,shuffles,forced_shuffles,tool_uses,frames,frames_left,failure\n");
     int played = 0;
     for (const std::string& line : lines) {
         if (line.empty()) continue;

@@ -4,7 +4,9 @@
 //
 // Difficulty of a level: the median share of its clock the runs used, a lost run counting as
 // kLostShare (past the clock). The curve is smooth within an island when no level is harder
-// than the one after it by more than kSmoothStep.
+// than the one after it by more than kSmoothStep. It rises along an island when each level
+// lies within kCurveSlack of its target: from kCurveFirst at the island's first level to
+// kCurveLast at the one before its boss; the boss, the island's last level, aims at kCurveBoss.
 #include <cairo.h>
 
 #include <algorithm>
@@ -21,6 +23,7 @@ namespace {
 constexpr double kLostShare = 1.25;
 constexpr double kSmoothStep = 0.15;
 constexpr double kWinGoal = 0.95, kShareLeast = 0.35, kShareMost = 0.80;
+constexpr double kCurveFirst = 0.40, kCurveLast = 0.60, kCurveBoss = 0.50, kCurveSlack = 0.08;
 
 struct TRunRow {
     bool Won = false;
@@ -32,11 +35,13 @@ struct TLevelRow {
     std::string Level;   // "3-12"
     int Island = 0;
     std::vector<TRunRow> Runs;
+    int Moves = 0, ForcedShuffles = 0;   // over all runs
     // Derived.
     double WinRate = 0;
     double Difficulty = 0;   // median share, lost runs at kLostShare
+    double CurveTarget = -1;   // the rising curve's share here; below 0 when the island is not whole
     std::string TypicalMedal, BestMedal;
-    bool WinGoal = false, ShareGoal = false, Smooth = true, Gold = false;
+    bool WinGoal = false, ShareGoal = false, Smooth = true, Gold = false, OnCurve = false;
 };
 
 int medalRank(const std::string& medal)
@@ -96,12 +101,37 @@ void derive(std::vector<TLevelRow>& levels)
     for (std::size_t i = 0; i + 1 < levels.size(); ++i)
         if (levels[i].Island == levels[i + 1].Island && levels[i].Difficulty - levels[i + 1].Difficulty > kSmoothStep)
             levels[i].Smooth = false;
+    // The curve needs the whole island: its levels numbered 1 to n without a gap.
+    for (std::size_t first = 0; first < levels.size();) {
+        std::size_t end = first;
+        while (end < levels.size() && levels[end].Island == levels[first].Island) ++end;
+        const std::size_t n = end - first;
+        bool whole = n >= 3;
+        for (std::size_t i = first; i < end && whole; ++i)
+            whole = std::stoi(levels[i].Level.substr(levels[i].Level.find('-') + 1)) == static_cast<int>(i - first + 1);
+        for (std::size_t i = first; i < end && whole; ++i) {
+            TLevelRow& l = levels[i];
+            const double k = static_cast<double>(i - first);
+            l.CurveTarget = i + 1 == end ? kCurveBoss : kCurveFirst + (kCurveLast - kCurveFirst) * k / (n - 2);
+            l.OnCurve = std::abs(l.Difficulty - l.CurveTarget) <= kCurveSlack;
+        }
+        first = end;
+    }
 }
 
 std::string percent(double share)
 {
     char text[16];
     std::snprintf(text, sizeof text, "%.0f %%", 100 * share);
+    return text;
+}
+
+// How many moves the player makes, on average, before the board runs out of them.
+std::string movesPerForcedShuffle(const TLevelRow& l)
+{
+    if (l.ForcedShuffles == 0) return "-";
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(l.Moves) / l.ForcedShuffles);
     return text;
 }
 
@@ -113,18 +143,21 @@ std::string shareText(double share)
 void writeTables(const std::vector<TLevelRow>& levels, const std::string& prefix)
 {
     std::ofstream csv(prefix + ".csv");
-    csv << "level,runs,win_rate,median_share,typical_medal,best_medal,win_goal,share_goal,smooth,gold\n";
+    csv << "level,runs,win_rate,median_share,typical_medal,best_medal,win_goal,share_goal,smooth,gold,moves,forced_shuffles,curve_target,on_curve\n";
     for (const TLevelRow& l : levels)
         csv << l.Level << ',' << l.Runs.size() << ',' << l.WinRate << ',' << l.Difficulty << ',' << l.TypicalMedal << ','
-            << l.BestMedal << ',' << l.WinGoal << ',' << l.ShareGoal << ',' << l.Smooth << ',' << l.Gold << '\n';
+            << l.BestMedal << ',' << l.WinGoal << ',' << l.ShareGoal << ',' << l.Smooth << ',' << l.Gold << ',' << l.Moves << ',' << l.ForcedShuffles << ','
+            << l.CurveTarget << ',' << l.OnCurve << '\n';
 
-    int win = 0, share = 0, smooth = 0, gold = 0, all = 0;
+    int win = 0, share = 0, smooth = 0, gold = 0, all = 0, curve = 0, curved = 0;
     for (const TLevelRow& l : levels) {
         win += l.WinGoal;
         share += l.ShareGoal;
         smooth += l.Smooth;
         gold += l.Gold;
         all += l.WinGoal && l.ShareGoal && l.Smooth && l.Gold;
+        curve += l.OnCurve;
+        curved += l.CurveTarget >= 0;
     }
     std::ofstream md(prefix + ".md");
     const std::size_t n = levels.size();
@@ -138,16 +171,20 @@ void writeTables(const std::vector<TLevelRow>& levels, const std::string& prefix
        << "| median time 35-80 % of the clock | " << share << " of " << n << " |\n"
        << "| smooth step to the next level | " << smooth << " of " << n << " |\n"
        << "| gold seen | " << gold << " of " << n << " |\n"
-       << "| all four | " << all << " of " << n << " |\n\n"
-       << "| Level | Won | Median time | Typical medal | Best medal | Misses |\n|---|---|---|---|---|---|\n";
+       << "| all four | " << all << " of " << n << " |\n"
+       << "| on the rising curve (within " << kCurveSlack << " of its target) | " << curve << " of " << curved << " |\n\n"
+       << "| Level | Won | Median time | Curve | Typical medal | Best medal | Moves per forced shuffle | Misses |\n"
+       << "|---|---|---|---|---|---|---|---|\n";
     for (const TLevelRow& l : levels) {
         std::string misses;
         if (!l.WinGoal) misses += "wins ";
         if (!l.ShareGoal) misses += l.Difficulty < kShareLeast ? "too quick " : "too long ";
         if (!l.Smooth) misses += "step ";
         if (!l.Gold) misses += "no gold ";
+        if (l.CurveTarget >= 0 && !l.OnCurve) misses += l.Difficulty < l.CurveTarget ? "below curve " : "above curve ";
         md << "| " << l.Level << " | " << percent(l.WinRate) << " | " << shareText(l.Difficulty) << " | "
-           << l.TypicalMedal << " | " << l.BestMedal << " | " << misses << "|\n";
+           << (l.CurveTarget >= 0 ? percent(l.CurveTarget) : "") << " | "
+           << l.TypicalMedal << " | " << l.BestMedal << " | " << movesPerForcedShuffle(l) << " | " << misses << "|\n";
     }
 }
 
@@ -198,6 +235,22 @@ void writePlot(const std::vector<TLevelRow>& levels, const std::string& path)
     cairo_move_to(cr, left, 24);
     cairo_show_text(cr, "Difficulty along the levels: median share of the clock used (lost runs at the top)");
 
+    // The rising curve aimed at, dashed, each island's boss left out.
+    cairo_set_source_rgb(cr, 0.45, 0.45, 0.45);
+    cairo_set_line_width(cr, 1);
+    const double dash[] = {5, 4};
+    cairo_set_dash(cr, dash, 2, 0);
+    for (std::size_t i = 0; i + 1 < levels.size(); ++i) {
+        const TLevelRow& l = levels[i];
+        if (l.CurveTarget < 0 || levels[i + 1].Island != l.Island) continue;
+        const bool starts = i == 0 || levels[i - 1].Island != l.Island;
+        if (starts) cairo_move_to(cr, xOf(i), yOf(l.CurveTarget));
+        else cairo_line_to(cr, xOf(i), yOf(l.CurveTarget));
+        if (i + 2 >= levels.size() || levels[i + 2].Island != l.Island) cairo_stroke(cr);
+    }
+    cairo_new_path(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+
     // The curve, broken between islands; a point red where the level is won too rarely.
     cairo_set_source_rgb(cr, 0.15, 0.3, 0.7);
     cairo_set_line_width(cr, 2);
@@ -238,8 +291,8 @@ int main(int argc, char** argv)
     int failures = 0;
     while (std::getline(in, line)) {
         const std::vector<std::string> c = split(line);
-        if (c.size() < 14) continue;
-        if (!c[13].empty()) {
+        if (c.size() < 16) continue;
+        if (!c[15].empty()) {
             ++failures;   // a run the bot could not finish says nothing of the level
             continue;
         }
@@ -247,6 +300,8 @@ int main(int argc, char** argv)
         level.Level = c[0];
         level.Island = std::stoi(c[0]);
         level.Runs.push_back({c[3] == "1", std::stod(c[6]), c[9]});
+        level.Moves += std::stoi(c[7]);
+        level.ForcedShuffles += std::stoi(c[11]);
     }
     std::vector<TLevelRow> levels;
     for (auto& [name, row] : byLevel) levels.push_back(row);
