@@ -74,8 +74,9 @@ TEST(ArtCatalog, ADrawnImageWithoutAPainterIsNamed)
         const std::string message = error.what();
         EXPECT_NE(message.find("LockerPieces"), std::string::npos) << message;
         EXPECT_EQ(message.find("Lockers,"), std::string::npos) << message;
-        if (!notDrawn.empty())
+        if (!notDrawn.empty()) {
             EXPECT_EQ((message + ",").find(" " + notDrawn + ","), std::string::npos) << message;
+        }
     }
     int rowsNotDrawn = 0;
     for (const TImageRow& row : ImageTableRows()) rowsNotDrawn += row.Drawn ? 0 : 1;
