@@ -81,10 +81,16 @@ private:
     void startLevel()
     {
         if (!form_->StartLevel(1, 1)) throw std::runtime_error("level 1-01 did not start");
-        // A new player is first told what the level brings; OK sends the window away.
+        // The level comes in behind a transition; a new player is first told what it brings,
+        // and OK sends that window away.
+        runUntil([&] { return form_->Scene() == gsNewIncentive || form_->Scene() == gsObjectiveInfo; });
         if (form_->Scene() == gsNewIncentive) {
             TGameButton& ok = form_->IncentiveAnnouncer().Window().OkButton();
-            runUntil([&] { return form_->IncentiveAnnouncer().Window().Phase() == TGameMenuWindow::TPhase::Shown; });
+            runUntil([&] {
+                return form_->IncentiveAnnouncer().Window().Window().Phase() == TGameMenuWindow::TPhase::Shown &&
+                       !form_->SceneTransition().Active();
+            });
+            form_->MouseMove(ok.Left + ok.Width / 2, ok.Top + ok.Height / 2);
             form_->MouseDown(kMouseLeft, ok.Left + ok.Width / 2, ok.Top + ok.Height / 2);
             form_->MouseUp(kMouseLeft, ok.Left + ok.Width / 2, ok.Top + ok.Height / 2);
         }

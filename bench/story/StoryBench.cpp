@@ -1,8 +1,9 @@
-// The real game on the headless renderer in two scenes that draw much text: the ending's strip
-// (pictures, narration letter by letter, then the last picture with its small fairies and
-// dust), and the first level with Vevi's balloon open over the guided board. For each, the
-// whole frame, its logic alone (on a one-pixel screen nothing is filled), and a yardstick
-// frame drawing the scene's background and as many sprites by hand.
+// The real game on the headless renderer in two scenes that draw much text: the ending's last
+// picture, which stays until the player moves on (zoomed and smoothed, the last words, the
+// small fairies and their dust), and the first level with Vevi's balloon open over the guided
+// board. For each, the whole frame, its logic alone (on a one-pixel screen nothing is filled),
+// and a yardstick frame drawing the scene's background as the scene draws it and as many
+// sprites by hand.
 #include "controller/MainForm.h"
 #include "engine/ImageTable.h"
 #include "engine/OmegaScreen.h"
@@ -17,7 +18,9 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -28,7 +31,9 @@ enum class TScene { Ending, BalloonLevel };
 class TStoryRig {
 public:
     TStoryRig(TScene scene, int width, int height)
-        : scene_(scene), saves_(std::filesystem::temp_directory_path() / "verdalune-story-bench"),
+        : scene_(scene), saves_(std::filesystem::temp_directory_path() /
+                                  ("verdalune-story-bench-" + std::to_string(static_cast<int>(scene)) + "-" +
+                                   std::to_string(width))),
           device_(TRenderDevice::CreateHeadless(width, height)), screen_(*device_)
     {
         std::filesystem::remove_all(saves_);
@@ -84,25 +89,49 @@ private:
         if (scene_ == TScene::Ending) {
             form_->EntryPoints.PlayStory(kComicStripCount);
             runUntil([&] { return form_->Scene() == gsStory && !form_->SceneTransition().Active(); });
+            // The last picture, which stays until the player moves on: fully in, grown to its
+            // cap, the last words begun and the small fairies about.
+            const TComicStrips& strips = form_->ComicStrips();
+            runUntil([&] {
+                return strips.LastPicture() && strips.Alpha() == 255 &&
+                       strips.Scale() >= TComicStrips::StayingPictureMaxScale &&
+                       strips.Narration() == StoryNarrationCount(kComicStripCount);
+            });
             return;
         }
         if (!form_->StartLevel(1, 1)) throw std::runtime_error("level 1-01 did not start");
+        // The level comes in behind a transition; a new player is first told what it brings,
+        // and OK sends that window away.
+        runUntil([&] { return form_->Scene() == gsNewIncentive || form_->Scene() == gsObjectiveInfo; });
         if (form_->Scene() == gsNewIncentive) {
             TGameButton& ok = form_->IncentiveAnnouncer().Window().OkButton();
-            for (int frame = 0; frame < 90; ++frame) form_->OmegaTimer1Timer();   // the window has come in
+            runUntil([&] {
+                return form_->IncentiveAnnouncer().Window().Window().Phase() == TGameMenuWindow::TPhase::Shown &&
+                       !form_->SceneTransition().Active();
+            });
+            form_->MouseMove(ok.Left + ok.Width / 2, ok.Top + ok.Height / 2);
             form_->MouseDown(kMouseLeft, ok.Left + ok.Width / 2, ok.Top + ok.Height / 2);
             form_->MouseUp(kMouseLeft, ok.Left + ok.Width / 2, ok.Top + ok.Height / 2);
         }
         runUntil([&] { return form_->Scene() == gsObjectiveInfo && !form_->SceneTransition().IsCovering(); });
         form_->MouseDown(kMouseLeft, 400, 300);
-        runUntil([&] { return form_->Scene() == gsMainGame && form_->Tutorial().IsDisplaying(); });
+        // The first start opens lesson 1 over the guided board; a start after the level ran out
+        // opens the hint offer instead.
+        int framesInLevel = 0;
+        runUntil([&] {
+            return form_->Scene() == gsMainGame && (form_->Tutorial().IsDisplaying() || ++framesInLevel > 200);
+        });
+        if (!form_->Tutorial().IsDisplaying()) form_->Tutorial().ShowHintOffer();
+        if (!form_->Tutorial().IsDisplaying()) throw std::runtime_error("Vevi's balloon did not open");
         awayFrames_ = 0;
     }
     template <typename Condition>
     void runUntil(Condition condition)
     {
         for (int frame = 0; frame < 20000 && !condition(); ++frame) form_->OmegaTimer1Timer();
-        if (!condition()) throw std::runtime_error("the game did not reach its scene");
+        if (!condition())
+            throw std::runtime_error(std::string("the game did not reach its scene; it stays in ") +
+                                     SceneName(form_->Scene()));
     }
 
     TScene scene_;
@@ -115,6 +144,17 @@ private:
     std::unique_ptr<TFormMain> form_;
     int awayFrames_ = 0;
 };
+
+// One game a scene and screen size, kept from one run of a benchmark to the next: reaching the
+// ending's last picture takes a minute of the strip.
+std::map<std::tuple<TScene, int, int>, std::unique_ptr<TStoryRig>> gRigs;
+
+TStoryRig& rigFor(TScene scene, int width, int height)
+{
+    std::unique_ptr<TStoryRig>& rig = gRigs[{scene, width, height}];
+    if (!rig) rig = std::make_unique<TStoryRig>(scene, width, height);
+    return *rig;
+}
 
 struct TFigures {
     double FrameMs = 0, LogicMs = 0, YardstickMs = 0, Sprites = 0;
@@ -130,7 +170,7 @@ double millisecondsSince(TCpuTime start)
 
 void BM_Frame(benchmark::State& state, TScene scene)
 {
-    TStoryRig rig(scene, 800, 600);
+    TStoryRig& rig = rigFor(scene, 800, 600);
     long sprites = 0;
     const TCpuTime start = std::clock();
     for (auto _ : state) {
@@ -145,29 +185,34 @@ void BM_Frame(benchmark::State& state, TScene scene)
 
 void BM_Logic(benchmark::State& state, TScene scene)
 {
-    TStoryRig rig(scene, 1, 1);
+    TStoryRig& rig = rigFor(scene, 1, 1);
     const TCpuTime start = std::clock();
     for (auto _ : state) rig.Frame();
     figures(scene).LogicMs = millisecondsSince(start) / static_cast<double>(state.iterations());
 }
 
-// The scene's background, then letters of the story font up to the scene's count.
+// The scene's background drawn as the scene draws it (the ending's picture zoomed about its
+// centre and smoothed), then board-sized sprites up to the scene's count.
 void BM_Yardstick(benchmark::State& state, TScene scene)
 {
-    TStoryRig rig(scene, 800, 600);
+    TStoryRig& rig = rigFor(scene, 800, 600);
     TOmegaImageList& images = rig.Form().OmegaImageList1();
     TOmegaScreen& screen = rig.Screen();
+    const TComicStrips& strips = rig.Form().ComicStrips();
     TFigures& f = figures(scene);
     const int count = static_cast<int>(f.Sprites + 0.5);
-    const std::string background =
-        scene == TScene::Ending ? StoryPictureName(kComicStripCount, 11) : std::string(Img("GameBG1"));
     const TCpuTime start = std::clock();
     int drawn = 0;
     for (auto _ : state) {
         screen.SetSmoothFilter(false);
         screen.Clear(0, 0, 0, 255);
         screen.BeginScene();
-        images.DrawSmooth(background, 0, 0, 0, 0, 0, 1, 1, 255, 255, 255, 255, 0);
+        if (scene == TScene::Ending)
+            images.DrawSmooth(TComicStrips::PictureName(kComicStripCount, strips.PictureCount()), 0, 0, 0,
+                              strips.CenterX(), strips.CenterY(), strips.Scale(), strips.Scale(), 255, 255, 255,
+                              255, 0);
+        else
+            images.DrawSmooth(Img("GameBG1"), 0, 0, 0, 0, 0, 1, 1, 255, 255, 255, 255, 0);
         for (int i = screen.SpritesDrawn(); i < count; ++i)
             images.DrawSmooth(Img("FruitsInside"), kBoardLeft + (i * 46) % 460, kBoardTop + (i / 10 * 46) % 460, 0, 0,
                               0, 1, 1, 255, 255, 255, 255, i % 5);
@@ -200,6 +245,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    gRigs.clear();
     report("story ending", gEnding);
     report("level with Vevi's balloon", gBalloon);
     return 0;
