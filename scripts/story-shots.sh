@@ -112,8 +112,9 @@ WALK
 shoot "$work/guided.walk" gsStory:3:Strip1-narration1 +:6:Strip1-narration3 gsMainGame:3:Guided-entry1 +:8:Guided-entry2 \
   +:8:Guided-entry3
 
-# All levels open: the heroine's island on the first visit, then the first island's fourth
-# level with its small fairy and the spiders' lesson.
+# All levels open: the heroine's island on the first visit (its lesson being written, then
+# whole), then the first island's fourth level, past the window on its new tool, in five
+# pictures 2 s apart: its one small fairy is small and a third of the time behind the board.
 cat >"$work/island.walk" <<'WALK'
 scene gsSplash 120
 click 400 300 until gsAddInitialPlayer 180
@@ -142,7 +143,7 @@ click 401 343
 frames 10
 click 742 553
 scene gsElowaIsland 60
-frames 200
+frames 400
 click 742 553
 scene gsMap 60
 frames 60
@@ -154,6 +155,9 @@ frames 60
 click 301 523
 frames 10
 click 742 553
+scene gsNewIncentive 60
+frames 60
+click 439 408
 scene gsObjectiveInfo 60
 frames 50
 click 400 300
@@ -164,4 +168,5 @@ scene gsConfirmWindow 30
 frames 45
 click 338 345
 WALK
-shoot "$work/island.walk" gsElowaIsland:3:Island-entry17 gsMainGame:4:Level1-04-fairy +:6:Level1-04-later
+shoot "$work/island.walk" gsElowaIsland:3:Island-entry17-writing +:6:Island-entry17 gsMainGame:2:Level1-04-fairy1 \
+  +:2:Level1-04-fairy2 +:2:Level1-04-fairy3 +:2:Level1-04-fairy4 +:2:Level1-04-fairy5
