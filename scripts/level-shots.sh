@@ -72,6 +72,9 @@ click 698 237
 scene gsConfirmWindow 30
 frames 45
 click 461 345
+scene gsStory 60
+frames 90
+click 751 553 until gsMap 60
 scene gsMap 60
 frames 60
 click 742 553
@@ -109,6 +112,9 @@ click 698 237
 scene gsConfirmWindow 30
 frames 45
 click 461 345
+scene gsStory 60
+frames 90
+click 751 553 until gsMap 60
 scene gsMap 60
 frames 60
 click 742 553
