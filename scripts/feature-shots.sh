@@ -13,7 +13,8 @@
 #   SET: pests tools helpers aerosol trophy bosses knockout bonus letters (all when none is named)
 set -euo pipefail
 
-(($# >= 2)) || { sed -n '/^# Usage:/,/^[^#]/p' "$0" | sed -e '/^[^#]/d' -e 's/^# \{0,1\}//' >&2; exit 2; }
+source "$(dirname "$0")/shots-lib.sh"
+(($# >= 2)) || shots_usage "$0"
 build=$(cd "$1" && pwd)
 mkdir -p "$2"
 out=$(cd "$2" && pwd)
@@ -23,76 +24,44 @@ sets=("$@")
 
 "$(dirname "$0")/deps.sh" --screenshots
 
-work=$(mktemp -d)
-xvfb=""
-game=""
-cleanup() {
-  [[ -n "$game" ]] && { kill "$game" 2>/dev/null || true; wait "$game" 2>/dev/null || true; }
-  [[ -n "$xvfb" ]] && { kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; }
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# An installation: the program copied (it finds its data beside itself), the data linked,
-# the levels copied.
-make_install() {
-  local install=$1
-  mkdir -p "$install/Levels"
-  cp "$build/verdalune" "$install/"
-  for folder in Images Sounds Music; do ln -s "$build/$folder" "$install/$folder"; done
-  cp "$build"/Levels/*.qbl "$install/Levels/"
-}
+make_install() { shots_install "$1" "$build/verdalune" "$build"; }
 # won_at_once INSTALL ISLAND-LEVEL [OBJECTIVE]: the level's top row open fruits of the one
 # colour in play, so they leave at once, and its fruit target one fruit; OBJECTIVE (a byte)
 # replaces the level's objective. Offsets of the compiled record: objective 0, the board from
 # byte 4 (20 bytes a tile, column by column: kind, style), FruitKinds 2104, target 2168.
 won_at_once() {
   local file="$1/Levels/$2.qbl" column
-  patch() { printf "$2" | dd of="$file" bs=1 seek="$1" conv=notrunc status=none; }
+  patch() { shots_patch "$file" "$1" "$2"; }
   for column in 0 1 2 3 4 5 6 7 8 9; do patch $((4 + column * 10 * 20)) '\x01\x01'; done
   patch 2104 '\x01\x00\x00\x00'
   patch 2168 '\x01\x00\x00\x00'
   [[ -z "${3:-}" ]] || patch 0 "$3"
 }
 
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-[[ -s "$work/display" ]] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(head -1 "$work/display")"
+shots_display
 
-# shoot INSTALL SCRIPT SCENE:SECONDS:NAME...: plays the script into a fresh game; SECONDS after
+# shoot INSTALL SCRIPT SCENE:SECONDS:NAME...: plays the script into a fresh game (on the save
+# folder SHOOT_SAVES when it is set, else an empty one); SECONDS after
 # the game enters SCENE (counted from the picture before when it is the same entry), the
 # screen is saved as NAME.png. The game is ended after the last picture.
 shoot() {
   local install=$1 script=$2
   shift 2
-  local saves=${SHOOT_SAVES:-$work/saves-$RANDOM} log="$work/scenes-$RANDOM"
-  mkdir -p "$saves"
-  : >"$log"
-  XDG_DATA_HOME=$saves HOME=$saves SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 \
-    VERDALUNE_INPUT_SCRIPT=$script VERDALUNE_SCENE_LOG=$log "$install/verdalune" >"$work/game.log" 2>&1 &
-  game=$!
-  local shot scene delay name seen=0 at
+  local log="$work/scenes-$RANDOM" shot scene delay name seen=0 at
+  shots_play "$install/verdalune" "${SHOOT_SAVES:-$work/saves-$RANDOM}" "$script" "$log"
   for shot in "$@"; do
     IFS=: read -r scene delay name <<<"$shot"
-    until at=$(tail -n +"$((seen + 1))" "$log" | grep -nx "$scene" | head -1 | cut -d: -f1) && [[ -n "$at" ]]; do
-      kill -0 "$game" 2>/dev/null || {
-        echo "the game ended before $scene (scenes: $(tr '\n' ' ' <"$log")):" >&2
-        tail -5 "$work/game.log" >&2
-        game=""
-        return 0
-      }
-      sleep 0.05
-    done
-    seen=$((seen + at - 1))
+    at=$(shots_entry "$log" "$seen" "$scene") || {
+      echo "the game ended before $scene (scenes: $(tr '\n' ' ' <"$log")):" >&2
+      tail -5 "$work/game.log" >&2
+      shots_game=""
+      return 0
+    }
+    seen=$((at - 1))
     sleep "$delay"
-    import -window root "$out/$name.png"
-    echo "$name.png"
+    shots_take "$out/$name.png"
   done
-  kill "$game" 2>/dev/null || true
-  wait "$game" 2>/dev/null || true
-  game=""
+  shots_stop_game
 }
 
 # The way into a level: the special names, the player Anna, Play with the clock running,

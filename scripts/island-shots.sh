@@ -9,36 +9,22 @@
 #   GAME the built verdalune; DATA_DIR holds its Images/, Sounds/, Music/ and Levels/
 set -euo pipefail
 
-(($# == 3)) || { sed -n '/^# Usage:/,/^[^#]/p' "$0" | sed -e '/^[^#]/d' -e 's/^# \{0,1\}//' >&2; exit 2; }
+source "$(dirname "$0")/shots-lib.sh"
+(($# == 3)) || shots_usage "$0"
 game=$(realpath "$1")
 data=$(cd "$2" && pwd)
 mkdir -p "$3"
 out=$(cd "$3" && pwd)
 
-work=$(mktemp -d)
-xvfb=""
-cleanup() {
-  [[ -n "$xvfb" ]] && { kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; }
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 # An installation whose level 1-01 is won as play begins: its top row open fruits of the one
 # colour in play (the board from byte 4, 20 bytes a tile, column by column; FruitKinds at 2104).
 install="$work/install"
-mkdir -p "$install/Levels"
-cp "$game" "$install/verdalune"
-for folder in Images Sounds Music; do ln -s "$data/$folder" "$install/$folder"; done
-cp "$data"/Levels/*.qbl "$install/Levels/"
-patch_level() { printf "$2" | dd of="$install/Levels/1-01.qbl" bs=1 seek="$1" conv=notrunc status=none; }
+shots_install "$install" "$game" "$data"
+patch_level() { shots_patch "$install/Levels/1-01.qbl" "$1" "$2"; }
 for column in 0 1 2 3 4 5 6 7 8 9; do patch_level $((4 + column * 10 * 20)) '\x01\x01'; done
 patch_level 2104 '\x01\x00\x00\x00'
 
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-[[ -s "$work/display" ]] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(head -1 "$work/display")"
+shots_display
 
 # shoot SAVES SCRIPT SCENE:SECONDS:NAME...: plays the script into the game with the save folder
 # SAVES (kept); SECONDS after the game enters SCENE (the first time since the picture before),
@@ -47,39 +33,35 @@ export DISPLAY=":$(head -1 "$work/display")"
 shoot() {
   local saves=$1 script=$2
   shift 2
-  local log="$work/scenes-$RANDOM"
-  mkdir -p "$saves"
-  : >"$log"
-  XDG_DATA_HOME=$saves HOME=$saves SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 \
-    VERDALUNE_INPUT_SCRIPT=$script VERDALUNE_SCENE_LOG=$log "$install/verdalune" >"$work/game.log" 2>&1 &
-  local game=$! shot scene delay name seen=0 at entered=0
+  local log="$work/scenes-$RANDOM" shot scene delay name seen=0 entered=0
+  shots_play "$install/verdalune" "$saves" "$script" "$log"
   # On a busy machine the game's frames run late against the clock: then a picture every
   # second or so, named after the scene shown, to choose from.
   if [[ "${ISLAND_SHOTS_EVERY:-}" ]]; then
     local n=0
-    while kill -0 "$game" 2>/dev/null; do
+    while kill -0 "$shots_game" 2>/dev/null; do
       n=$((n + 1))
       import -window root "$out/$(basename "$saves")-$(printf %03d $n)-$(tail -1 "$log").png" 2>/dev/null || true
       sleep "$ISLAND_SHOTS_EVERY"
     done
-    wait "$game" || true
+    wait "$shots_game" || true
+    shots_game=""
     return 0
   fi
   for shot in "$@"; do
     IFS=: read -r scene delay name <<<"$shot"
     if [[ "$scene" != - ]]; then
-      until at=$(tail -n +"$((seen + 1))" "$log" | grep -nx "$scene" | head -1 | cut -d: -f1) && [[ -n "$at" ]]; do
-        kill -0 "$game" 2>/dev/null || { echo "the game ended before $scene:" >&2; cat "$work/game.log" >&2; return 1; }
-        sleep 0.05
-      done
-      seen=$((seen + at))
+      seen=$(shots_entry "$log" "$seen" "$scene") || {
+        echo "the game ended before $scene:" >&2
+        cat "$work/game.log" >&2
+        return 1
+      }
       entered=$(date +%s.%N)
     fi
     sleep "$(echo "$entered + $delay - $(date +%s.%N)" | bc | sed 's/^-.*/0/')"
-    import -window root "$out/$name.png"
-    echo "$name.png"
+    shots_take "$out/$name.png"
   done
-  wait "$game" || { echo "the game ended badly:" >&2; cat "$work/game.log" >&2; return 1; }
+  shots_wait_game
 }
 
 # The first run: a rich first player wins 1-01 and sees its new object; from level selection's

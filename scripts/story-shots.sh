@@ -9,24 +9,13 @@
 #   BUILD_DIR holds verdalune and its Images/, Sounds/, Music/ and Levels/
 set -euo pipefail
 
-(($# == 2)) || { sed -n '/^# Usage:/,/^[^#]/p' "$0" | sed -e '/^[^#]/d' -e 's/^# \{0,1\}//' >&2; exit 2; }
+source "$(dirname "$0")/shots-lib.sh"
+(($# == 2)) || shots_usage "$0"
 build=$(cd "$1" && pwd)
 mkdir -p "$2"
 out=$(cd "$2" && pwd)
 
-work=$(mktemp -d)
-xvfb=""
-cleanup() {
-  [[ -n "$xvfb" ]] && { kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; }
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-[[ -s "$work/display" ]] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(head -1 "$work/display")"
+shots_display
 
 # shoot SCRIPT SHOT...: plays the script into a fresh game. A shot SCENE:SECONDS:NAME waits for
 # the game's next entry into SCENE and saves the screen SECONDS later as NAME.png; +:SECONDS:NAME
@@ -34,26 +23,21 @@ export DISPLAY=":$(head -1 "$work/display")"
 shoot() {
   local script=$1
   shift
-  local saves="$work/saves-$RANDOM" log="$work/scenes-$RANDOM"
-  mkdir -p "$saves"
-  : >"$log"
-  XDG_DATA_HOME=$saves HOME=$saves SDL_AUDIODRIVER=dummy \
-    VERDALUNE_INPUT_SCRIPT=$script VERDALUNE_SCENE_LOG=$log "$build/verdalune" >"$work/game.log" 2>&1 &
-  local game=$! shot scene delay name seen=0 at
+  local log="$work/scenes-$RANDOM" shot scene delay name seen=0
+  shots_play "$build/verdalune" "$work/saves-$RANDOM" "$script" "$log"
   for shot in "$@"; do
     IFS=: read -r scene delay name <<<"$shot"
     if [[ "$scene" != "+" ]]; then
-      until at=$(tail -n +"$((seen + 1))" "$log" | grep -nx "$scene" | head -1 | cut -d: -f1) && [[ -n "$at" ]]; do
-        kill -0 "$game" 2>/dev/null || { echo "the game ended before $scene:" >&2; cat "$work/game.log" >&2; return 1; }
-        sleep 0.05
-      done
-      seen=$((seen + at))
+      seen=$(shots_entry "$log" "$seen" "$scene") || {
+        echo "the game ended before $scene:" >&2
+        cat "$work/game.log" >&2
+        return 1
+      }
     fi
     sleep "$delay"
-    import -window root "$out/$name.png"
-    echo "$name.png"
+    shots_take "$out/$name.png"
   done
-  wait "$game" || { echo "the game ended badly:" >&2; cat "$work/game.log" >&2; return 1; }
+  shots_wait_game
 }
 
 # A new player: the opening strip, skipped on its third picture; the first level, its arrow
@@ -112,8 +96,9 @@ WALK
 shoot "$work/guided.walk" gsStory:3:Strip1-narration1 +:6:Strip1-narration3 gsMainGame:3:Guided-entry1 +:8:Guided-entry2 \
   +:8:Guided-entry3
 
-# All levels open: the heroine's island on the first visit, then the first island's fourth
-# level with its small fairy and the spiders' lesson.
+# All levels open: the heroine's island on the first visit (its lesson being written, then
+# whole), then the first island's fourth level, past the window on its new tool, in five
+# pictures 2 s apart: its one small fairy is small and a third of the time behind the board.
 cat >"$work/island.walk" <<'WALK'
 scene gsSplash 120
 click 400 300 until gsAddInitialPlayer 180
@@ -142,7 +127,7 @@ click 401 343
 frames 10
 click 742 553
 scene gsElowaIsland 60
-frames 200
+frames 400
 click 742 553
 scene gsMap 60
 frames 60
@@ -154,6 +139,9 @@ frames 60
 click 301 523
 frames 10
 click 742 553
+scene gsNewIncentive 60
+frames 60
+click 439 408
 scene gsObjectiveInfo 60
 frames 50
 click 400 300
@@ -164,4 +152,5 @@ scene gsConfirmWindow 30
 frames 45
 click 338 345
 WALK
-shoot "$work/island.walk" gsElowaIsland:3:Island-entry17 gsMainGame:4:Level1-04-fairy +:6:Level1-04-later
+shoot "$work/island.walk" gsElowaIsland:3:Island-entry17-writing +:6:Island-entry17 gsMainGame:2:Level1-04-fairy1 \
+  +:2:Level1-04-fairy2 +:2:Level1-04-fairy3 +:2:Level1-04-fairy4 +:2:Level1-04-fairy5

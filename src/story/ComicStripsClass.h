@@ -48,6 +48,8 @@ public:
     int Narration() const { return narration_; }
     int Alpha() const { return alpha_; }
     float Scale() const { return scale_; }
+    float CenterX() const { return centerX_; }   // the zoom's centre, as fractions of the picture
+    float CenterY() const { return centerY_; }
     bool LastPicture() const { return lastPicture_; }
 
 private:

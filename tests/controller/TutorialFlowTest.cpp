@@ -8,6 +8,7 @@
 #include "ui/GameCursor.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -349,6 +350,42 @@ TEST_F(TutorialFlow, TheHintOfferComesWithTheFairyAndItsCloseButtonReachesOnlyTh
     EXPECT_EQ(Tutorial().BalloonDir, mdRight);
     EXPECT_EQ(Tutorial().Left, static_cast<int>(fairy.TargetX()) - 194);
     EXPECT_EQ(Tutorial().BottomBalloonPointerPos, static_cast<int>(fairy.TargetY()) + 47);
+}
+
+TEST_F(TutorialFlow, WhileVeviSitsOnATileHerBalloonStaysBesideHerSeat)
+{
+    TPlayerRecord record = Learner();
+    record.LessonsGiven.fill(true);
+    StartOnMenu(record);
+    PlayLevel(kSpiderLevel);
+    TFairy& fairy = form->HelperObjects().Fairy;
+    fairy.FlyingIdleTime = 300;
+    fairy.SittingIdleTime = 300;
+    ASSERT_GT(RunUntil([&] { return fairy.State() == TFairy::fsSitting; }, 6000), 0);
+    const int seatX = static_cast<int>(std::lround(fairy.TargetX()));
+    const int seatY = static_cast<int>(std::lround(fairy.TargetY()));
+    const bool balloonOnHerRight = seatX < 450;
+    const int left = seatX - 11 + (balloonOnHerRight ? 72 : -194);
+    const int pointer = seatY + 47 - 22;   // her seated pose is lower and narrower than her hovering
+
+    TGameBoard& board = Board();
+    board.OnNoMatchHint(board);
+    ASSERT_TRUE(Tutorial().IsHintOfferShowing());
+    EXPECT_EQ(Tutorial().BalloonDir, balloonOnHerRight ? mdLeft : mdRight);
+    EXPECT_EQ(Tutorial().Left, left);
+    EXPECT_EQ(Tutorial().BottomBalloonPointerPos, pointer);
+
+    // Ten times her sitting time on, she has not got up from under her balloon.
+    Frames(100);
+    ASSERT_TRUE(Tutorial().IsDisplaying());
+    EXPECT_EQ(fairy.State(), TFairy::fsSitting);
+    EXPECT_EQ(static_cast<int>(std::lround(fairy.TargetX())), seatX);
+    EXPECT_EQ(Tutorial().Left, left);
+    EXPECT_EQ(Tutorial().BottomBalloonPointerPos, pointer);
+
+    // With the balloon gone she flies on.
+    Tutorial().Close();
+    EXPECT_GT(RunUntil([&] { return fairy.State() != TFairy::fsSitting; }), 0);
 }
 
 TEST_F(TutorialFlow, TheIslandAndShopLessonsComeOnTheirFirstVisitOnlyAndStayWithThePlayer)
