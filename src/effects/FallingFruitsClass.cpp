@@ -79,7 +79,8 @@ int TFallingFruits::InFlight() const
 
 int TFallingFruits::StillFalling() const
 {
-    return static_cast<int>(std::count_if(fruits_.begin(), fruits_.end(), [](const TFruit& fruit) { return fruit.State == 0; }));
+    return static_cast<int>(
+        std::count_if(fruits_.begin(), fruits_.end(), [](const TFruit& fruit) { return fruit.State == 0; }));
 }
 
 void TFallingFruits::StartFalling(const TBoardData& board, const TSimpleObjectArray& mask, int mode)
