@@ -6,7 +6,7 @@
 #                                 typical and best medal, the goals it meets, and a summary
 #   <out>/levels-report.png       the difficulty along the levels
 #   <out>/Levels_All.png          the contact sheet of every board
-#   scripts/level-report.sh [--seeds N] [--first-seed S] [--jobs J] [--strategy greedy|casual|random]
+#   scripts/level-report.sh [--seeds N] [--first-seed S[,S...]] [--jobs J] [--strategy greedy|casual|random]
 #                           [--levels LIST] [--tools N] [--build DIR] [--out DIR]
 # Difficulty is the median share of the clock used, a lost run counting as 1.25; the curve is
 # smooth when no level is harder than the next one of its island by more than 0.15.
@@ -23,7 +23,7 @@ while (($#)); do
     --tools) tools="$2"; shift 2 ;;
     --build) build="$2"; shift 2 ;;
     --out) out="$2"; shift 2 ;;
-    *) echo "usage: $0 [--seeds N] [--first-seed S] [--jobs J] [--strategy S] [--levels LIST] [--tools N] [--build DIR] [--out DIR]" >&2
+    *) echo "usage: $0 [--seeds N] [--first-seed S[,S...]] [--jobs J] [--strategy S] [--levels LIST] [--tools N] [--build DIR] [--out DIR]" >&2
        exit 2 ;;
   esac
 done
@@ -40,8 +40,12 @@ cmake --build "$build" -j"$jobs" --target levelbot levelbot_report game_images g
 
 mkdir -p "$out"
 started=$(date +%s)
-"$build/tools/levelbot/levelbot" --data "$build" --levels "$levels" --seeds "$seeds" --first-seed "$first_seed" --strategy "$strategy" \
-  --tools "$tools" --jobs "$jobs" >"$out/runs.csv"
+# Blocks of seeds, e.g. --first-seed 601,701: one table over all of them.
+IFS=, read -ra first_seeds <<<"$first_seed"
+for i in "${!first_seeds[@]}"; do
+  "$build/tools/levelbot/levelbot" --data "$build" --levels "$levels" --seeds "$seeds" --first-seed "${first_seeds[$i]}" \
+    --strategy "$strategy" --tools "$tools" --jobs "$jobs" | if ((i == 0)); then cat; else tail -n +2; fi
+done >"$out/runs.csv"
 echo "played in $(( $(date +%s) - started )) s"
 "$build/tools/levelbot/levelbot_report" "$out/runs.csv" "$out/levels-report"
 cp "$build/sheets/Levels_All.png" "$out/" 2>/dev/null || true
