@@ -56,6 +56,15 @@ public:
         record.TutorialEnabled = true;
         return record;
     }
+    // A learner who has had every lesson, on the spider level: only Vevi's offers can show.
+    TFairy& PlaySpiderLevelWithEveryLessonGiven()
+    {
+        TPlayerRecord record = Learner();
+        record.LessonsGiven.fill(true);
+        StartOnMenu(record);
+        PlayLevel(kSpiderLevel);
+        return form->HelperObjects().Fairy;
+    }
     TVeviTutorial& Tutorial() { return form->Tutorial(); }
     TTutorialClickHere& Arrow() { return form->ClickHere(); }
     TGameBoard& Board() { return Level().Board.Board; }
@@ -297,11 +306,7 @@ TEST_F(TutorialFlow, WithTheLessonsOffNothingIsToldOrGuidedButTheUsualValuesCome
 
 TEST_F(TutorialFlow, TheHintOfferComesWithTheFairyAndItsCloseButtonReachesOnlyTheBalloon)
 {
-    TPlayerRecord record = Learner();
-    record.LessonsGiven.fill(true);
-    StartOnMenu(record);
-    PlayLevel(kSpiderLevel);
-    TFairy& fairy = form->HelperObjects().Fairy;
+    TFairy& fairy = PlaySpiderLevelWithEveryLessonGiven();
     ASSERT_GT(RunUntil([&] { return fairy.State() == TFairy::fsHovering; }), 0);
     TGameBoard& board = Board();
     board.OnNoMatchHint(board);
@@ -354,11 +359,7 @@ TEST_F(TutorialFlow, TheHintOfferComesWithTheFairyAndItsCloseButtonReachesOnlyTh
 
 TEST_F(TutorialFlow, WhileVeviSitsOnATileHerBalloonStaysBesideHerSeat)
 {
-    TPlayerRecord record = Learner();
-    record.LessonsGiven.fill(true);
-    StartOnMenu(record);
-    PlayLevel(kSpiderLevel);
-    TFairy& fairy = form->HelperObjects().Fairy;
+    TFairy& fairy = PlaySpiderLevelWithEveryLessonGiven();
     fairy.FlyingIdleTime = 300;
     fairy.SittingIdleTime = 300;
     ASSERT_GT(RunUntil([&] { return fairy.State() == TFairy::fsSitting; }, 6000), 0);
